@@ -1,0 +1,170 @@
+#pragma once
+// Drives a whole program in-process: scripted keys, a fake clock, a temporary working
+// directory, and recording doubles for the speaker, printer and program starts.
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/context.h"
+
+namespace numora::testing {
+
+// A clock that stands still until the program pauses or polls, then jumps at once.
+class FakeClock : public Clock {
+ public:
+  explicit FakeClock(double secondsSinceMidnight = 12 * 3600.0) : now_(secondsSinceMidnight) {}
+  double SecondsSinceMidnight() override;
+  std::string TimeText() override;
+  std::string DateText() override;
+  void Pause(double seconds) override;
+
+  double Now() const { return now_; }
+  void Advance(double seconds) { now_ += seconds; }
+  void SetDate(int year, int month, int day) { year_ = year, month_ = month, day_ = day; }
+  double TotalPaused() const { return paused_; }
+  // Each reading of the time also moves it on by this much, so a loop that waits for the clock ends.
+  double tickPerReading = 0.001;
+
+ private:
+  double now_;
+  double paused_ = 0;
+  int year_ = 2026, month_ = 12, day_ = 22;
+};
+
+// Thrown to end a program run: the script ran out while the program waited for a key.
+struct KeysExhausted {};
+// Thrown by the recording launcher: the program started another one and so ends.
+struct ProgramStarted {
+  std::string name;
+};
+
+// Keys the program will read, each available from a given time of the fake clock on.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(FakeClock& clock) : clock_(clock) {}
+  // Adds keys typed at once (at any time).
+  void Type(const Key& key);
+  // Adds each character of `text` as one ordinary key.
+  void TypeText(std::string_view text);
+  void TypeExtended(unsigned char scanCode);
+  // Adds a key that arrives only when the clock reaches `atSeconds`.
+  void TypeAt(const Key& key, double atSeconds);
+  std::size_t Remaining() const { return keys_.size(); }
+
+  void Flush() override;
+  bool KeyWaiting() override;
+  Key TakeKey() override;
+  Key WaitKey() override;
+  Key WaitKeyFor(std::chrono::milliseconds timeout) override;
+
+ private:
+  struct Timed {
+    Key key;
+    double at;
+  };
+  bool Ready() const;
+  FakeClock& clock_;
+  std::deque<Timed> keys_;
+};
+
+class FakeDisplay : public Display {
+ public:
+  FakeDisplay() { video_.Clear(); }
+  VideoMemory& Video() override { return video_; }
+  void Present() override { ++presents; }
+  int presents = 0;
+
+ private:
+  VideoMemory video_;
+};
+
+class RecordingSpeaker : public Speaker {
+ public:
+  void Play(std::string_view music) override { tunes.emplace_back(music); }
+  void Beep() override { ++beeps; }
+  std::vector<std::string> tunes;
+  int beeps = 0;
+};
+
+class RecordingPrinter : public Printer {
+ public:
+  int Status() override { return status; }
+  void Send(std::string_view text) override { current.append(text); }
+  void EndReport() override {
+    reports.push_back(current);
+    current.clear();
+  }
+  // Everything sent, finished reports first.
+  std::string AllText() const;
+  int status = kPrinterReady;
+  std::string current;
+  std::vector<std::string> reports;
+};
+
+class RecordingLauncher : public Launcher {
+ public:
+  int Start(std::string_view programName) override;
+  // Names that fail to start (as a sibling that is not installed); Start returns 2 for them.
+  std::vector<std::string> missing;
+  std::vector<std::string> failedStarts;
+};
+
+// A temporary working directory, removed at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void Write(const std::string& name, std::string_view bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunResult {
+  std::optional<int> exitStatus;       // the run function returned
+  std::optional<std::string> started;  // the program ended by starting this one
+  bool keysExhausted = false;          // the program was still waiting for keys
+};
+
+// Everything a test needs to run one program.
+class Harness {
+ public:
+  Harness();
+  RunResult Run(ProgramMain program);
+
+  // Screen reading, rows and columns from 1.
+  std::string Row(int row) const;  // the 80 characters of a row, code page 437 bytes
+  std::string Text(int row, int column, int length) const;
+  std::uint8_t Attr(int row, int column) const;
+  std::uint8_t Char(int row, int column) const;
+  // The whole screen as UTF-8 text with row numbers, for failure messages.
+  std::string Dump() const;
+  // Row text trimmed on the right.
+  std::string TrimmedRow(int row) const;
+
+  const VideoMemory& display_video() const { return const_cast<FakeDisplay&>(display).Video(); }
+
+  TempDir dir;
+  FakeClock clock;
+  ScriptedKeyboard keys{clock};
+  FakeDisplay display;
+  RecordingSpeaker speaker;
+  RecordingPrinter printer;
+  RecordingLauncher launcher;
+  DosFiles files{dir.path()};
+  Context context{display, keys, clock, speaker, printer, files, launcher};
+};
+
+// The screen dump, as a gtest failure message: EXPECT_EQ(...) << ScreenDump(h);
+std::string ScreenDump(const Harness& harness);
+
+}  // namespace numora::testing
