@@ -1,0 +1,73 @@
+#include "platform/exec_launcher.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace numora {
+
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> ExecutableIn(const std::filesystem::path& folder, std::string_view name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string entryName = entry.path().filename().string();
+    if (!SameNameIgnoringCase(entryName, name)) continue;
+    if (entry.is_regular_file(error) && access(entry.path().c_str(), X_OK) == 0) return entry.path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindProgram(std::string_view programName,
+                                                 const std::filesystem::path& currentDirectory) {
+  // A program name is a plain name; anything with a path in it is not ours to run.
+  if (programName.empty() || programName.find('/') != std::string_view::npos ||
+      programName.find('\\') != std::string_view::npos || programName == "." || programName == "..") {
+    return std::nullopt;
+  }
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    if (auto found = ExecutableIn(self.parent_path(), programName)) return found;
+  }
+  if (auto found = ExecutableIn(currentDirectory, programName)) return found;
+  if (const char* path = std::getenv("PATH")) {
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const auto colon = rest.find(':');
+      const std::string_view folder = rest.substr(0, colon);
+      if (!folder.empty()) {
+        if (auto found = ExecutableIn(std::filesystem::path(folder), programName)) return found;
+      }
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+int ExecLauncher::Start(std::string_view programName) {
+  const auto program = FindProgram(programName, current_);
+  if (!program) return ENOENT;
+  if (beforeStart_) beforeStart_(beforeStartData_);
+  const std::string name(programName);
+  char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  execv(program->c_str(), arguments);
+  return errno;
+}
+
+}  // namespace numora
