@@ -126,6 +126,7 @@ class DosFiles {
 // separated by commas, lines ended by CR LF.
 class SequentialWriter {
  public:
+  // A quote or a line end in the text is left out: the form has no way to carry them.
   void String(std::string_view text);
   void Number(double value);   // written as the number text without its sign blank
   void Number(long value);
@@ -139,7 +140,8 @@ class SequentialWriter {
 };
 
 // Reads fields back by the same rules: splits on commas and line ends, drops the quotes of a
-// quoted field (a comma inside quotes belongs to the field), skips leading blanks.
+// quoted field (a comma inside quotes belongs to the field), skips leading blanks. Empty lines
+// give no field, a quote left open ends at the line end, and a Ctrl-Z ends the text.
 class SequentialReader {
  public:
   explicit SequentialReader(std::string_view text) : text_(text) {}

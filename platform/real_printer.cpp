@@ -1,0 +1,297 @@
+#include "platform/real_printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "platform/cp437.h"
+
+extern char** environ;
+
+namespace numora {
+namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+constexpr std::size_t kOutputLimit = 64 * 1024;
+constexpr auto kStatusTimeout = std::chrono::seconds(2);
+constexpr auto kStatusKeptFor = std::chrono::seconds(5);
+constexpr auto kPrintTimeout = std::chrono::seconds(30);
+constexpr int kExecFailed = 127;
+
+// Everything the child needs, built before fork: after fork the child makes only
+// async-signal-safe calls.
+class PreparedCommand {
+ public:
+  PreparedCommand(const std::vector<std::string>& argv, std::string_view input)
+      : arguments_(argv), inputFd_(InputFile(input)) {
+    for (auto& argument : arguments_) argumentPointers_.push_back(argument.data());
+    argumentPointers_.push_back(nullptr);
+    for (char** entry = environ; entry && *entry; ++entry) {
+      if (std::strncmp(*entry, "LC_ALL=", 7) != 0) environment_.push_back(*entry);
+    }
+    environment_.push_back(const_cast<char*>("LC_ALL=C"));
+    environment_.push_back(nullptr);
+  }
+  ~PreparedCommand() {
+    if (inputFd_ >= 0) close(inputFd_);
+  }
+  PreparedCommand(const PreparedCommand&) = delete;
+  PreparedCommand& operator=(const PreparedCommand&) = delete;
+
+  bool Usable() const { return inputFd_ >= 0 && !arguments_.empty(); }
+
+  // Forks the command with `outputFd` (or /dev/null when -1) as its standard output.
+  pid_t Spawn(int outputFd) const {
+    const pid_t pid = fork();
+    if (pid == 0) ExecInChild(outputFd);
+    return pid;
+  }
+
+ private:
+  // The input lives in an anonymous file rather than a pipe, so a command that is slow to
+  // read (or never reads) cannot make the program wait on a full pipe.
+  static int InputFile(std::string_view input) {
+    const int fd = memfd_create("numora-input", MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    std::size_t done = 0;
+    while (done < input.size()) {
+      const ssize_t written = write(fd, input.data() + done, input.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        close(fd);
+        return -1;
+      }
+      done += static_cast<std::size_t>(written);
+    }
+    if (lseek(fd, 0, SEEK_SET) != 0) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  }
+
+  [[noreturn]] void ExecInChild(int outputFd) const {
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(inputFd_, STDIN_FILENO);
+    dup2(outputFd >= 0 ? outputFd : devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    execvpe(argumentPointers_[0], argumentPointers_.data(), environment_.data());
+    _exit(kExecFailed);
+  }
+
+  std::vector<std::string> arguments_;
+  std::vector<char*> argumentPointers_;
+  std::vector<char*> environment_;
+  int inputFd_;
+};
+
+// The child's wait status once it ended; past the deadline it is killed and nothing is
+// returned. Sleeps between looks, never spins.
+std::optional<int> WaitUntil(pid_t pid, SteadyTime deadline) {
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return std::nullopt;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    const timespec step{0, 5'000'000};
+    nanosleep(&step, nullptr);
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return std::nullopt;
+}
+
+// Reads the child's output until it closes it or the deadline passes.
+std::string ReadOutput(int fd, SteadyTime deadline) {
+  std::string output;
+  char buffer[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd watch{fd, POLLIN, 0};
+    const int ready = poll(&watch, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    const std::size_t room = kOutputLimit - std::min(kOutputLimit, output.size());
+    output.append(buffer, std::min(room, static_cast<std::size_t>(got)));
+  }
+  return output;
+}
+
+CommandResult RunPrepared(const PreparedCommand& command, std::chrono::milliseconds timeout) {
+  CommandResult result;
+  int output[2];
+  if (!command.Usable() || pipe2(output, O_CLOEXEC) != 0) return result;
+  const SteadyTime deadline = std::chrono::steady_clock::now() + timeout;
+  const pid_t pid = command.Spawn(output[1]);
+  close(output[1]);
+  if (pid < 0) {
+    close(output[0]);
+    return result;
+  }
+  result.output = ReadOutput(output[0], deadline);
+  close(output[0]);
+  const auto status = WaitUntil(pid, deadline);
+  if (status && WIFEXITED(*status)) {
+    result.finished = true;
+    result.exitStatus = WEXITSTATUS(*status);
+  }
+  return result;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A name that reaches lpstat as one destination, never as an option or several names.
+bool IsPlainDestination(std::string_view name) {
+  if (name.empty() || name.front() == '-') return false;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == 127) return false;
+  }
+  return true;
+}
+
+// `lpstat -a NAME` answers "NAME accepting requests since ..." (or "not accepting").
+bool AcceptsRequests(std::string_view lpstatOutput, std::string_view destination) {
+  const std::string expected = std::string(destination) + " accepting requests";
+  return Trimmed(lpstatOutput).substr(0, expected.size()) == expected;
+}
+
+}  // namespace
+
+CommandResult SystemCommandRunner::Run(const std::vector<std::string>& argv, std::string_view input,
+                                       std::chrono::milliseconds timeout) {
+  const PreparedCommand command(argv, input);
+  return RunPrepared(command, timeout);
+}
+
+void SystemCommandRunner::Start(const std::vector<std::string>& argv, std::string_view input,
+                                std::chrono::milliseconds timeout) {
+  const PreparedCommand command(argv, input);
+  if (!command.Usable()) return;
+  // Two forks: the middle process ends at once and is reaped here, so the watcher that waits
+  // for the command (and kills it when overdue) belongs to init and never becomes a zombie of
+  // ours, even after this program has started the next one.
+  const pid_t middle = fork();
+  if (middle == 0) {
+    if (fork() == 0) {
+      const pid_t pid = command.Spawn(-1);
+      if (pid > 0) WaitUntil(pid, std::chrono::steady_clock::now() + timeout);
+    }
+    _exit(0);
+  }
+  if (middle > 0) {
+    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+std::string ReportToUtf8(std::string_view report) {
+  std::string text;
+  text.reserve(report.size());
+  for (const char c : report) {
+    if (c == '\r' || c == '\n' || c == '\f') {
+      text.push_back(c);
+    } else {
+      text += kCp437ToUtf8[static_cast<unsigned char>(c)];
+    }
+  }
+  return text;
+}
+
+std::optional<std::string> DefaultDestination(std::string_view lpstatOutput) {
+  // "system default destination: NAME" (or "no system default destination").
+  const std::string_view firstLine = lpstatOutput.substr(0, lpstatOutput.find('\n'));
+  const std::size_t colon = firstLine.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view name = Trimmed(firstLine.substr(colon + 1));
+  if (!IsPlainDestination(name)) return std::nullopt;
+  return std::string(name);
+}
+
+RealPrinter::RealPrinter(std::filesystem::path reportFolder)
+    : RealPrinter(std::move(reportFolder), std::make_unique<SystemCommandRunner>()) {}
+
+RealPrinter::RealPrinter(std::filesystem::path reportFolder, std::unique_ptr<CommandRunner> runner)
+    : folder_(std::move(reportFolder)), runner_(std::move(runner)) {}
+
+RealPrinter::~RealPrinter() {
+  if (!reportOpen_) return;
+  try {
+    EndReport();
+  } catch (...) {
+    // Nothing may escape a destructor; the report file is the best that could be done.
+  }
+}
+
+int RealPrinter::Status() { return ReadyDestination() ? kPrinterReady : kNoPrinter; }
+
+void RealPrinter::Send(std::string_view text) {
+  report_.append(text);
+  reportOpen_ = true;
+}
+
+void RealPrinter::EndReport() {
+  const std::string text = ReportToUtf8(report_);
+  report_.clear();
+  reportOpen_ = false;
+  if (text.empty()) return;
+  if (ReadyDestination() && PrintJob(text)) return;
+  AppendToReportFile(text);
+}
+
+std::optional<std::string> RealPrinter::ReadyDestination() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!askedAt_ || now - *askedAt_ >= kStatusKeptFor) {
+    destination_ = AskSpooler();
+    askedAt_ = now;
+  }
+  return destination_;
+}
+
+std::optional<std::string> RealPrinter::AskSpooler() {
+  const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(kStatusTimeout);
+  const CommandResult defaultQuery = runner_->Run({"lpstat", "-d"}, "", timeout);
+  if (!defaultQuery.finished || defaultQuery.exitStatus != 0) return std::nullopt;
+  auto destination = DefaultDestination(defaultQuery.output);
+  if (!destination) return std::nullopt;
+  const CommandResult acceptQuery = runner_->Run({"lpstat", "-a", *destination}, "", timeout);
+  if (!acceptQuery.finished || acceptQuery.exitStatus != 0) return std::nullopt;
+  if (!AcceptsRequests(acceptQuery.output, *destination)) return std::nullopt;
+  return destination;
+}
+
+bool RealPrinter::PrintJob(const std::string& text) {
+  const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(kPrintTimeout);
+  const CommandResult job = runner_->Run({"lp"}, text, timeout);
+  if (job.finished && job.exitStatus == 0) return true;
+  askedAt_.reset();  // the spooler let us down: ask afresh next time
+  return false;
+}
+
+void RealPrinter::AppendToReportFile(const std::string& text) {
+  std::ofstream file(folder_ / std::string(kReportFileName), std::ios::binary | std::ios::app);
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace numora
