@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The launcher on a fresh working directory and on one the user already has: the shipped files
+# are installed once and never replaced, the screen library always follows the build.
+# Runs with stand-ins for cmake and the build folder, so it needs no terminal and builds nothing.
+# Usage: launcher_first_run.sh BIN_DIR SOURCE_DIR
+set -euo pipefail
+source_dir=$2
+
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+# Blanks in every path, so that a missing quote in the launcher shows.
+home="$work/numora home"
+build="$work/fake build"
+stubs="$work/stub tools"
+cmake_log="$work/cmake calls"
+mkdir -p -- "$build/bin" "$stubs"
+
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  exit 1
+}
+
+printf '#!/usr/bin/env bash\nprintf "%%s\\n" "$*" >>"$CMAKE_LOG"\n' >"$stubs/cmake"
+printf '#!/usr/bin/env bash\nexit 0\n' >"$stubs/ninja"
+printf '#!/usr/bin/env bash\nexit 0\n' >"$build/bin/ZEVINTRO"
+chmod +x -- "$stubs/cmake" "$stubs/ninja" "$build/bin/ZEVINTRO"
+printf 'library 1' >"$build/ANFIL.SLB"
+
+# $1: ZEV or ZEVX. Output on stdout, status as the launcher's.
+launch() {
+  PATH="$stubs:$PATH" CMAKE_LOG="$cmake_log" NUMORA_HOME="$home" NUMORA_BUILD_DIR="$build" \
+    NUMORA_LAUNCH_DRY_RUN=1 bash "$source_dir/$1" 2>"$work/stderr"
+}
+
+# A draw history file is whole 39-byte records, and its header counts exactly those records.
+check_draw_file() {
+  local size count
+  size=$(stat -c %s -- "$1")
+  [ "$size" -gt 39 ] && [ $((size % 39)) -eq 0 ] || fail "$1: $size bytes is not whole records"
+  count=$(head -c 4 -- "$1")
+  [ "$((10#${count// /}))" -eq $((size / 39)) ] || fail "$1: header count '$count' for $((size / 39)) records"
+}
+
+# $1 without trailing blanks.
+trailing_blanks_cut() {
+  local text=$1
+  printf '%s' "${text%"${text##*[! ]}"}"
+}
+
+# Field $2 (from 1) of the one-line settings file $1, without its quotes.
+settings_field() {
+  local line
+  line=$(tr -d '\r' <"$1")
+  IFS=, read -r -a fields <<<"$line"
+  local field=${fields[$(($2 - 1))]}
+  printf '%s' "${field//\"/}"
+}
+
+# --- First run: everything shipped is installed as shipped.
+out=$(launch ZEV) || fail "first run failed: $(cat "$work/stderr")"
+[ "$out" = "would start $build/bin/ZEVINTRO in $home" ] || fail "first run said: $out"
+grep -qxF -- "-S $source_dir -B $build -G Ninja" "$cmake_log" || fail "not configured: $(cat "$cmake_log")"
+grep -qxF -- "--build $build" "$cmake_log" || fail "not built: $(cat "$cmake_log")"
+shipped_count=0
+for shipped in "$source_dir/shipped"/*; do
+  name=${shipped##*/}
+  cmp -s -- "$shipped" "$home/$name" || fail "$name not installed as shipped"
+  shipped_count=$((shipped_count + 1))
+done
+[ "$shipped_count" -ge 6 ] || fail "only $shipped_count shipped files"
+cmp -s -- "$build/ANFIL.SLB" "$home/ANFIL.SLB" || fail "screen library not installed"
+
+samples=("$home"/*.ZEV)
+[ "${#samples[@]}" -eq 3 ] || fail "expected 3 sample lotteries, found ${#samples[@]}"
+for sample in "${samples[@]}"; do check_draw_file "$sample"; done
+
+# The first settings name a sample that is there, with its header's draw size, highest number
+# and name, and keep the main menu shut until the introduction has run.
+settings="$home/AN-4.DAT"
+[ "$(tail -c 2 -- "$settings" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "AN-4.DAT does not end in CR LF"
+[ "$(settings_field "$settings" 1)" = "C:" ] || fail "AN-4.DAT data prefix"
+[ "$(settings_field "$settings" 12)" = "CLOSED" ] || fail "AN-4.DAT menu marker"
+current="$home/$(settings_field "$settings" 2)"
+[ -f "$current" ] || fail "AN-4.DAT names a lottery that is not shipped: $current"
+header=$(head -c 39 -- "$current")
+[ "$(settings_field "$settings" 4)" = "$(trailing_blanks_cut "${header:4:3}")" ] || fail "draw size differs"
+[ "$(settings_field "$settings" 3)" = "$(trailing_blanks_cut "${header:7:3}")" ] || fail "highest differs"
+[ "$(settings_field "$settings" 7)" = "$(trailing_blanks_cut "${header:31:8}")" ] || fail "name differs"
+
+# --- Second run: the user's own files stay, whatever their case; what is missing comes back;
+# the screen library follows the build.
+printf '"D:","MINE.ZEV"," 47"," 7","\\"," 0","MINE"," 0"," 0"," 0","","OPEN"\r\n' >"$settings"
+cp -- "$settings" "$work/users settings"
+rm -- "$home/NUMFILS.DAT"
+rm -- "$home/CA6-49.ZEV"
+printf 'my own draws' >"$home/ca6-49.zev"
+printf 'library 2' >"$build/ANFIL.SLB"
+touch -- "$build/build.ninja"
+: >"$cmake_log"
+out=$(launch ZEVX) || fail "second run failed: $(cat "$work/stderr")"
+[ "$out" = "would start $build/bin/ZEVINTRO in $home" ] || fail "second run said: $out"
+cmp -s -- "$settings" "$work/users settings" || fail "the user's AN-4.DAT was replaced"
+[ "$(cat -- "$home/ca6-49.zev")" = "my own draws" ] || fail "the user's ca6-49.zev was replaced"
+[ ! -e "$home/CA6-49.ZEV" ] || fail "CA6-49.ZEV installed beside the user's ca6-49.zev"
+cmp -s -- "$source_dir/shipped/NUMFILS.DAT" "$home/NUMFILS.DAT" || fail "missing NUMFILS.DAT not installed"
+[ "$(cat -- "$home/ANFIL.SLB")" = "library 2" ] || fail "screen library not refreshed"
+[ "$(cat -- "$cmake_log")" = "--build $build" ] || fail "configured again: $(cat "$cmake_log")"
+leftovers=$(find "$home" -name '*.installing.*')
+[ -z "$leftovers" ] || fail "temporary files left: $leftovers"
+
+# --- Without the introduction program the launcher says so in one line and fails.
+rm -- "$build/bin/ZEVINTRO"
+if launch ZEV >/dev/null; then fail "started without ZEVINTRO"; fi
+[ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q ZEVINTRO "$work/stderr" || fail "message: $(cat "$work/stderr")"
+
+echo "launcher_first_run: ok"
