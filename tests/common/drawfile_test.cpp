@@ -1,0 +1,255 @@
+#include "common/drawfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/harness/harness.h"
+
+namespace numora {
+namespace {
+
+using testing::TempDir;
+
+std::string Padded(std::string_view text, std::size_t width, char fill = ' ') {
+  std::string padded(text);
+  padded.resize(width, fill);
+  return padded;
+}
+
+// A 39-byte record from its field texts, each padded with blanks; missing fields blank.
+std::string RecordBytes(std::initializer_list<std::string_view> fields) {
+  std::string bytes;
+  int field = 1;
+  for (const std::string_view text : fields) bytes += Padded(text, FieldSpan(field++).width);
+  return Padded(bytes, kDrawRecordLength);
+}
+
+std::string HeaderBytes(std::string_view count, std::string_view name = "PICK6") {
+  return RecordBytes({count, " 6", " 49", "", "", "", "", "", "", "", name});
+}
+
+std::string DrawBytes(std::string_view date) {
+  return RecordBytes({" 1", " 2", " 3", " 4", " 5", " 6", "", "", "", "", date});
+}
+
+class DrawFileTest : public ::testing::Test {
+ protected:
+  DrawFile OpenLotto() { return DrawFile::Open(files, "C:", "LOTTO.ZEV"); }
+  TempDir dir;
+  DosFiles files{dir.path()};
+};
+
+TEST(DrawRecord, FieldsLieWhereTheLayoutPutsThem) {
+  int offset = 0;
+  for (int field = 1; field <= kDrawFieldCount; ++field) {
+    EXPECT_EQ(FieldSpan(field).offset, offset) << field;
+    offset += FieldSpan(field).width;
+  }
+  EXPECT_EQ(offset, kDrawRecordLength);
+  EXPECT_EQ(FieldSpan(1).width, 4);
+  EXPECT_EQ(FieldSpan(11).width, 8);
+
+  DrawRecord record;
+  EXPECT_EQ(record.Bytes(), std::string(39, ' '));
+  record.SetNumber(1, 5);
+  record.SetNumber(2, 5);
+  record.SetNumber(10, 49);
+  record.SetField(kDateField, "1/2/91");
+  EXPECT_EQ(record.Bytes(), " 5   5 " + std::string(21, ' ') + " 491/2/91  ");
+  EXPECT_EQ(record.Number(1), 5);
+  EXPECT_EQ(record.Number(2), 5);
+  record.SetField(kDateField, "12/25/1990");  // cut to the field
+  EXPECT_EQ(record.Field(kDateField), "12/25/19");
+  record.SetNumber(1, 999);
+  EXPECT_EQ(record.Field(1), " 999");
+  EXPECT_EQ(record.Number(1), 999);
+}
+
+TEST(DrawRecord, NumberFieldsNeverRejectWhatTheyHold) {
+  const std::pair<std::string, long> cases[] = {
+      {"   ", 0},   {std::string(3, '\0'), 0}, {"AB ", 0}, {"-  ", 0},  {"7x ", 7},
+      {"49 ", 49},  {" 49", 49},  {"4 9", 49},  {"2.5", 2},  {"3.5", 4}, {"1E2", 100},
+  };
+  for (const auto& [text, value] : cases) {
+    DrawRecord record = DrawRecord::FromBytes(text + std::string(36, ' '));
+    EXPECT_EQ(record.Number(1), value) << '"' << text << '"';
+  }
+  // Short input is filled with zero bytes, long input cut.
+  EXPECT_EQ(DrawRecord::FromBytes("").Bytes(), std::string(39, '\0'));
+  EXPECT_EQ(DrawRecord::FromBytes(std::string(50, 'x')).Bytes(), std::string(39, 'x'));
+  EXPECT_EQ(DrawRecord::FromBytes("").Field(0), "");
+  EXPECT_EQ(DrawRecord::FromBytes("").Field(12), "");
+}
+
+TEST(DrawRecord, IncompleteDrawsAndDrawSizes) {
+  const DrawRecord full = DrawRecord::FromBytes(DrawBytes("1/2/91"));
+  EXPECT_FALSE(DrawIncomplete(full, 6));
+  EXPECT_EQ(DrawNumbers(full, 6), (std::vector<long>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(DrawIncomplete(full, 7));  // field 7 is blank
+  EXPECT_TRUE(DrawIncomplete(DrawRecord(), 5));
+  EXPECT_TRUE(DrawIncomplete(DrawRecord::FromBytes(""), 5));
+  DrawRecord zero = full;
+  zero.SetNumber(3, 0);
+  EXPECT_TRUE(DrawIncomplete(zero, 6));
+  // A damaged draw size never reaches the date field or below field 1.
+  EXPECT_EQ(NumberFieldCount(11), 10);
+  EXPECT_EQ(NumberFieldCount(-3), 0);
+  EXPECT_EQ(DrawNumbers(full, 99).size(), 10u);
+  EXPECT_FALSE(DrawIncomplete(full, 0));
+}
+
+TEST(DrawRecord, HeadersAndNames) {
+  const DrawHeader header = HeaderOf(DrawRecord::FromBytes(HeaderBytes(" 12", " LOTTO")));
+  EXPECT_EQ(header.recordCount, 12);
+  EXPECT_EQ(header.DrawCount(), 11);
+  EXPECT_EQ(header.drawSize, 6);
+  EXPECT_EQ(header.highestNumber, 49);
+  EXPECT_EQ(header.name, " LOTTO  ");
+
+  const std::pair<std::string, std::string> names[] = {
+      {"PICK6   ", "PICK6"}, {" LOTTO  ", "LOTTO"}, {"        ", "No File"},
+      {"", "No File"},         {std::string(8, '\0'), "No File"}, {"A B     ", "A B"},
+  };
+  for (const auto& [field, shown] : names) EXPECT_EQ(DisplayName(field), shown) << '"' << field << '"';
+
+  EXPECT_EQ(NewHeaderRecord("6", "49", "NEWLOTTOX").Bytes(),
+            RecordBytes({"1", "6", "49", "", "", "", "", "", "", "", "NEWLOTTO"}));
+}
+
+TEST(DrawRecord, TheCountLimit) {
+  EXPECT_TRUE(RoomForAnotherDraw(1));
+  EXPECT_TRUE(RoomForAnotherDraw(998));
+  EXPECT_FALSE(RoomForAnotherDraw(999));
+  EXPECT_FALSE(RoomForAnotherDraw(1200));
+}
+
+TEST_F(DrawFileTest, EachFormOfACountOfOneMeansNoDrawsAndIsLeftAlone) {
+  for (const char* count : {"1", " 1", "1   "}) {
+    const std::string bytes = HeaderBytes(count) + DrawBytes("1/2/91");
+    dir.Write("LOTTO.ZEV", bytes);
+    DrawFile file = OpenLotto();
+    const DrawHeader header = file.ReadHeaderRepairingCount();
+    EXPECT_EQ(header.recordCount, 1) << '"' << count << '"';
+    EXPECT_EQ(header.DrawCount(), 0);
+    EXPECT_EQ(file.LatestDrawDate(header), "NONE");
+    file.Close();
+    EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  }
+}
+
+TEST_F(DrawFileTest, AZeroCountIsRepairedOnlyWhenAsked) {
+  const std::string zeros(39, '\0');
+  dir.Write("LOTTO.ZEV", zeros);
+  {
+    const DrawFile file = OpenLotto();
+    const DrawHeader header = file.ReadHeader();  // the editor's reading
+    EXPECT_EQ(header.recordCount, 0);
+    EXPECT_EQ(header.DrawCount(), -1);
+  }
+  EXPECT_EQ(dir.Read("LOTTO.ZEV"), zeros);
+
+  DrawFile file = OpenLotto();
+  const DrawHeader header = file.ReadHeaderRepairingCount();
+  EXPECT_EQ(header.recordCount, 1);
+  EXPECT_EQ(DisplayName(header.name), "No File");
+  file.Close();
+  // Field 1 gets " 1"; the other fields stay the zero bytes they were.
+  EXPECT_EQ(dir.Read("LOTTO.ZEV"), " 1  " + std::string(35, '\0'));
+}
+
+TEST_F(DrawFileTest, AGarbageCountIsRepairedKeepingTheRestOfTheHeader) {
+  dir.Write("LOTTO.ZEV", HeaderBytes("AB"));
+  DrawFile file = OpenLotto();
+  EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, 1);
+  file.Close();
+  EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 1"));
+}
+
+TEST_F(DrawFileTest, AMissingFileIsCreatedEmptyAndReadsAsALotteryWithoutDraws) {
+  int error = -1;
+  DrawFile file = DrawFile::Open(files, "C:", "NEW.ZEV", &error);
+  EXPECT_EQ(error, dos_error::kNone);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_TRUE(dir.Exists("NEW.ZEV"));
+  const DrawHeader header = file.ReadHeaderRepairingCount();
+  EXPECT_EQ(header.recordCount, 1);
+  EXPECT_EQ(DisplayName(header.name), "No File");
+  EXPECT_EQ(file.LatestDrawDate(header), "NONE");
+}
+
+TEST_F(DrawFileTest, TheLatestDrawFollowsTheCountNotTheFileLength) {
+  // Records past the count (left by a deletion) are ignored.
+  dir.Write("LOTTO.ZEV", HeaderBytes(" 2") + DrawBytes("1/2/91") + DrawBytes("9/9/99"));
+  const DrawFile file = OpenLotto();
+  const DrawHeader header = file.ReadHeader();
+  EXPECT_EQ(header.DrawCount(), 1);
+  EXPECT_EQ(file.LatestDrawDate(header), "1/2/91  ");
+  EXPECT_EQ(DrawNumbers(file.ReadDraw(1), header.drawSize), (std::vector<long>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(DrawFileTest, ReadsPastTheEndGiveZeroBytes) {
+  // A count larger than its records, and a last record cut short.
+  dir.Write("LOTTO.ZEV", HeaderBytes(" 5") + DrawBytes("1/2/91").substr(0, 20));
+  const DrawFile file = OpenLotto();
+  const DrawHeader header = file.ReadHeader();
+  EXPECT_EQ(header.DrawCount(), 4);
+  EXPECT_EQ(file.ReadDraw(1).Bytes(), DrawBytes("1/2/91").substr(0, 20) + std::string(19, '\0'));
+  EXPECT_EQ(file.ReadDraw(1).Number(6), 6);
+  EXPECT_TRUE(DrawIncomplete(file.ReadDraw(1), 7));
+  const DrawRecord beyond = file.ReadDraw(4);
+  EXPECT_EQ(beyond.Bytes(), std::string(39, '\0'));
+  EXPECT_TRUE(DrawIncomplete(beyond, 6));
+  EXPECT_EQ(file.LatestDrawDate(header), std::string(8, '\0'));
+  EXPECT_EQ(file.Read(0).Bytes(), std::string(39, '\0'));
+  EXPECT_EQ(file.Read(-7).Bytes(), std::string(39, '\0'));
+}
+
+TEST_F(DrawFileTest, WritingDrawsAndTheCount) {
+  dir.Write("LOTTO.ZEV", HeaderBytes(" 998"));
+  DrawFile file = OpenLotto();
+  DrawRecord draw;
+  for (int field = 1; field <= 6; ++field) draw.SetNumber(field, field);
+  draw.SetField(kDateField, "1/2/91");
+  ASSERT_EQ(file.WriteDraw(998, draw), dos_error::kNone);
+  ASSERT_EQ(file.WriteRecordCount(999), dos_error::kNone);
+  const DrawHeader header = file.ReadHeader();
+  EXPECT_EQ(header.recordCount, 999);
+  EXPECT_FALSE(RoomForAnotherDraw(header.recordCount));
+  EXPECT_EQ(file.ReadDraw(998), draw);
+  EXPECT_EQ(file.Write(0, draw), dos_error::kWriteFault);
+  file.Close();
+
+  const std::string bytes = dir.Read("LOTTO.ZEV");
+  ASSERT_EQ(bytes.size(), 999u * 39);
+  EXPECT_EQ(bytes.substr(0, 39), HeaderBytes(" 999"));
+  EXPECT_EQ(bytes.substr(998 * 39), DrawBytes("1/2/91"));
+}
+
+TEST_F(DrawFileTest, TheCurrentLotteryIsFieldOneFollowedByFieldTwo) {
+  std::filesystem::create_directory(dir.path() / "D");
+  dir.Write("D/PICK6.ZEV", HeaderBytes(" 1", "PICK6"));
+  Settings settings;
+  settings.dataPrefix = "D:";
+  settings.drawFileName = "pick6.zev";
+  const DrawFile file = DrawFile::OpenCurrent(files, settings);
+  EXPECT_EQ(DisplayName(file.ReadHeader().name), "PICK6");
+}
+
+TEST_F(DrawFileTest, ANameThatIsNotAPlainDosNameIsNotOpened) {
+  for (const char* name : {"..\\X.ZEV", "../X.ZEV", "SUB\\X.ZEV", "", "C:X.ZEV"}) {
+    int error = dos_error::kNone;
+    DrawFile file = DrawFile::Open(files, "C:", name, &error);
+    EXPECT_FALSE(file.IsOpen()) << name;
+    EXPECT_NE(error, dos_error::kNone) << name;
+    const DrawHeader header = file.ReadHeaderRepairingCount();
+    EXPECT_EQ(header.recordCount, 1);
+    EXPECT_EQ(DisplayName(header.name), "No File");
+    EXPECT_NE(file.Write(1, DrawRecord()), dos_error::kNone);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "X.ZEV"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace numora
