@@ -12,61 +12,30 @@
 #include "common/console.h"
 #include "common/reveal.h"
 #include "common/screen_library.h"
+#include "tools/screen_tools/library_builder.h"
 
 namespace numora {
 namespace {
 
 constexpr int kScreensInLibrary = 60;
 
-void PutWord(std::string& out, unsigned value) {
-  out += static_cast<char>(value & 0xFF);
-  out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutDoubleWord(std::string& out, std::uint32_t value) {
-  PutWord(out, value & 0xFFFF);
-  PutWord(out, value >> 16);
-}
-
-// One full 80 x 25 screen: characters stored plainly, attributes as escape runs of one row each.
-std::string FullScreenImage(int seed) {
-  std::string data{1, 1, static_cast<char>(kColumns), static_cast<char>(kRows), 0};
-  data += static_cast<char>(kPlanePlain);
-  PutWord(data, kColumns * kRows);
-  for (int i = 0; i < kColumns * kRows; ++i) data += static_cast<char>('A' + (i + seed) % 26);
-  data += static_cast<char>(kPlaneRunEscape);
-  PutWord(data, 2 + 3 * kRows);
-  PutWord(data, 0xFF);
-  for (int row = 0; row < kRows; ++row) {
-    data += '\xFF';
-    data += static_cast<char>(kColumns);
-    data += static_cast<char>(0x10 + row % 7);
+// One full 80 x 25 screen: letters, and a colour per row.
+ScreenImage FullScreenImage(int seed) {
+  ScreenImage image;
+  image.width = kColumns;
+  image.height = kRows;
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    image.characters.push_back(static_cast<std::uint8_t>('A' + (i + seed) % 26));
+    image.attributes.push_back(static_cast<std::uint8_t>(0x10 + (i / kColumns) % 7));
   }
-  return data;
+  return image;
 }
 
-// A library of kScreensInLibrary full screens named SCREEN1 to SCREEN60.
-std::string BenchLibrary() {
-  std::string out = std::string(kLibrarySignature) + '\x1A';
-  PutDoubleWord(out, 0);
-  std::string directory;
-  for (int i = 1; i <= kScreensInLibrary; ++i) {
-    const auto offset = static_cast<std::uint32_t>(out.size());
-    const std::string image = FullScreenImage(i);
-    PutWord(out, static_cast<unsigned>(image.size() + 3));
-    PutWord(out, 0);
-    PutWord(out, kRecordMark);
-    out += '\0';
-    out += image;
-    const std::string name = "SCREEN" + std::to_string(i);
-    PutWord(directory, kEntryMark);
-    directory += static_cast<char>(name.size());
-    directory += name;
-    PutDoubleWord(directory, offset);
-  }
-  const auto position = static_cast<std::uint32_t>(out.size());
-  for (int i = 0; i < 4; ++i) out[18 + i] = static_cast<char>((position >> (8 * i)) & 0xFF);
-  return out + directory;
+// A library of kScreensInLibrary full screens named SCREEN1 to SCREEN60, as the compiler writes it.
+std::vector<std::uint8_t> BenchLibrary() {
+  std::vector<ScreenSource> screens;
+  for (int i = 1; i <= kScreensInLibrary; ++i) screens.push_back({"SCREEN" + std::to_string(i), FullScreenImage(i)});
+  return BuildLibrary(screens).bytes;
 }
 
 class LibraryFolder {
@@ -74,7 +43,9 @@ class LibraryFolder {
   LibraryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "slb_bench_XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    std::ofstream(path_ / "ANFIL.SLB", std::ios::binary) << BenchLibrary();
+    const std::vector<std::uint8_t> library = BenchLibrary();
+    std::ofstream(path_ / "ANFIL.SLB", std::ios::binary)
+        .write(reinterpret_cast<const char*>(library.data()), static_cast<std::streamsize>(library.size()));
   }
   ~LibraryFolder() { std::filesystem::remove_all(path_); }
   const std::filesystem::path& path() const { return path_; }
