@@ -1,0 +1,166 @@
+#include "intro/intro.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "common/console.h"
+#include "common/number_text.h"
+#include "common/settings.h"
+#include "intro/intro_reveal.h"
+
+namespace numora {
+
+namespace {
+
+constexpr std::string_view kLibraryFileName = "anfil.slb";
+constexpr double kOpeningWait = 1.0;   // on the cleared screen, before anything else
+constexpr double kClosingPause = 2.5;  // on the last title screen of a whole show
+constexpr double kLastWait = 1.0;      // before the main menu starts, cut short by Enter
+constexpr double kSecondsPerDay = 24 * 3600.0;
+constexpr int kHalvedDelayEffect = 3;  // the block mosaic runs at half the delay
+constexpr std::uint8_t kShadowAttribute = 0x08;   // dark grey on black
+constexpr std::uint8_t kMessageAttribute = 0x70;  // black on light grey
+
+struct IntroState {
+  explicit IntroState(Context& context) : ctx(context), console(context) {}
+
+  Context& ctx;
+  Console console;
+  // Reserved once for the whole show: each title screen is drawn over what the one before left.
+  OffScreenPage page;
+  int effectNumber = 1;
+  int delay = 0;
+  bool slow = false;
+};
+
+// Seconds from `start` (seconds since midnight) to now, also across midnight.
+double SecondsSince(Clock& clock, double start) {
+  double elapsed = clock.SecondsSinceMidnight() - start;
+  if (elapsed < 0) elapsed += kSecondsPerDay;
+  return elapsed;
+}
+
+void ClearScreen(Console& console) {
+  VideoMemory& video = console.ctx.video();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) video.Put(row, column, ' ', console.textAttribute);
+  }
+  console.Locate(1, 1);
+}
+
+// Leaves `message` alone on row 1 and the cursor on row 2, where the shell's prompt follows.
+int EndWithMessage(IntroState& state, std::string_view message) {
+  Console& console = state.console;
+  console.CloseScreenLibrary();
+  ClearScreen(console);
+  console.PrintAt(std::string(kColumns, ' '), 0, 1, 1, kMessageAttribute);
+  console.PrintAt(message, 0, 1, 1, kMessageAttribute);
+  console.Locate(2, 1);
+  console.SetCursorVisible(true);
+  return 1;
+}
+
+// What stops the program after marking the settings open, or "" when the mark was written.
+// A missing file is not created and a damaged one not rewritten, so nothing the user had is lost.
+std::string_view MarkOpenFailure(const MarkResult& mark) {
+  if (mark.written) return {};
+  if (mark.state == SettingsState::kMissing) return kSettingsMissingMessage;
+  if (mark.state == SettingsState::kDamaged) return kSettingsDamagedMessage;
+  return kSettingsNotWrittenMessage;
+}
+
+int FirstRevealDelay(const IntroState& state) {
+  const int delay = state.console.MachineSpeed().delay;
+  if (state.effectNumber == kHalvedDelayEffect) return static_cast<int>(RoundHalfEven(delay / 2.0));
+  return delay;
+}
+
+void UseColourSetting(IntroState& state) {
+  if (ColourOn(ReadSettings(state.ctx.files).settings)) {
+    state.console.SetColour();
+  } else {
+    state.console.SetMonochrome();
+  }
+}
+
+// Takes one key from the buffer, if there is one: Enter ends the show, anything else is dropped.
+bool EnterTaken(Keyboard& keyboard) { return keyboard.TakeKey() == Key(1, kEnter); }
+
+// Draws the title screen at its stored position into the page and reveals it; a reveal that
+// takes too long marks the machine slow.
+void RevealTitle(IntroState& state, std::string_view name) {
+  Clock& clock = state.ctx.clock;
+  const double start = clock.SecondsSinceMidnight();
+  state.console.SetDrawTarget(&state.page);
+  state.console.ShowScreen(0, 0, name);
+  state.console.SetDrawTarget(nullptr);
+  Reveal(ShowEffectNumbered(state.effectNumber), state.ctx, state.page, state.delay);
+  if (SecondsSince(clock, start) > kSlowRevealSeconds) state.slow = true;
+}
+
+// True when every title screen was shown; false when Enter or a slow reveal cut the show short.
+bool PlayShow(IntroState& state) {
+  for (std::size_t i = 0; i < kTitleSequence.size(); ++i) {
+    if (EnterTaken(state.ctx.keyboard)) return false;
+    if (i > 0) state.delay = NextRevealDelay(state.delay);
+    RevealTitle(state, kTitleSequence[i]);
+    if (state.slow) return false;
+  }
+  return true;
+}
+
+// Waits `seconds` by the clock or until Enter comes; other keys are dropped.
+void WaitForEnter(Context& ctx, double seconds) {
+  const double start = ctx.clock.SecondsSinceMidnight();
+  for (;;) {
+    const double left = seconds - SecondsSince(ctx.clock, start);
+    if (left <= 0) return;
+    const auto timeout = std::chrono::milliseconds(static_cast<long long>(std::ceil(left * 1000.0)));
+    const Key key = ctx.keyboard.WaitKeyFor(timeout);
+    if (key.empty() || key == Key(1, kEnter)) return;
+  }
+}
+
+int StartMenu(IntroState& state) {
+  Console& console = state.console;
+  console.SetShadow(0, kShadowAttribute);
+  WaitForEnter(state.ctx, kLastWait);
+  console.Locate(1, 1);
+  console.SetCursorVisible(true);
+  console.ShadowOff();
+  console.CloseScreenLibrary();
+  state.ctx.launcher.Start(kMenuProgram);
+  return EndWithMessage(state, kMenuStartFailedMessage);
+}
+
+}  // namespace
+
+int ChooseEffectNumber(double secondsSinceMidnight) {
+  const auto seed = static_cast<std::uint_fast32_t>(std::llround(std::fabs(secondsSinceMidnight) * 1000.0));
+  std::minstd_rand random(seed);
+  std::uniform_int_distribution<int> pick(1, kShowEffectCount);
+  return pick(random);
+}
+
+int NextRevealDelay(int delay) { return static_cast<int>(RoundHalfEven(delay - delay / 5.0)); }
+
+int RunIntro(Context& ctx) {
+  IntroState state(ctx);
+  ClearScreen(state.console);
+  // A cursor blinking over the title screens would spoil them; the main menu gets it back.
+  state.console.SetCursorVisible(false);
+  ctx.clock.Pause(kOpeningWait);
+  state.effectNumber = ChooseEffectNumber(ctx.clock.SecondsSinceMidnight());
+  const std::string_view failure = MarkOpenFailure(MarkOpen(ctx.files));
+  if (!failure.empty()) return EndWithMessage(state, failure);
+  state.console.OpenScreenLibrary(kLibraryFileName);
+  state.delay = FirstRevealDelay(state);
+  UseColourSetting(state);
+  if (PlayShow(state)) ctx.clock.Pause(kClosingPause);
+  return StartMenu(state);
+}
+
+}  // namespace numora

@@ -1,0 +1,119 @@
+// The menus the menu loop dispatches to: analysis, editor and choose-draws.
+#include <array>
+
+#include "common/furniture.h"
+#include "common/number_text.h"
+#include "common/reveal.h"
+#include "menu/menu_run.h"
+
+namespace numora {
+
+namespace {
+
+constexpr int kAnalysisHelpScreen = 1;
+
+struct ProgramKey {
+  char key;
+  std::string_view program;
+};
+
+// Key 7 is taken whether or not ZEV-POSN.EXE is there: the search only decides its line.
+constexpr std::array<ProgramKey, 7> kAnalysisPrograms = {{{'1', "ZEV-CCX"},
+                                                          {'2', "ZEV-HMAP"},
+                                                          {'3', "ZEV-DS"},
+                                                          {'4', "ZEV-LINK"},
+                                                          {'5', "ZEV-CMBO"},
+                                                          {'6', "ZEV-FLOT"},
+                                                          {'7', "ZEV-POSN"}}};
+
+const ProgramKey* FindProgramKey(const Key& key) {
+  for (const ProgramKey& entry : kAnalysisPrograms) {
+    if (IsKey(key, entry.key)) return &entry;
+  }
+  return nullptr;
+}
+
+void ShowCurrentFileBox(MenuRun& run) {
+  std::string name = run.lottery.name;
+  DrawCurrentFileBox(run.console, name, run.colourOn);
+}
+
+enum class HelpOutcome { kGoOn, kBackToMenu, kEndProgram };
+
+// The analysis help screen, when help screens are on: Enter goes on to the menu, Esc back.
+HelpOutcome AnalysisHelp(MenuRun& run, int& exitStatus) {
+  if (!HelpScreensOn(run.settings)) return HelpOutcome::kGoOn;
+  const int result = DrawOnPage(run, kAnalysisHelpScreen);
+  if (result != screen_result::kDone) {
+    run.console.Locate(1, 1);
+    run.console.Print(NumberText(static_cast<long>(result)));
+    exitStatus = 1;
+    return HelpOutcome::kEndProgram;
+  }
+  RevealWipeLeftToRight(run.ctx, run.page, run.revealDelay);
+  run.console.Locate(20, 5);
+  while (true) {
+    const Key key = ReadKey(run);
+    if (IsKey(key, kEsc)) return HelpOutcome::kBackToMenu;
+    if (IsKey(key, kEnter)) return HelpOutcome::kGoOn;
+    PlayErrorTune(run.ctx);
+  }
+}
+
+void ShowAnalysisMenu(MenuRun& run, bool positionAnalysisPresent) {
+  run.console.ShowScreen(0, 0, "ANALYSISMENU");
+  ShowCurrentFileBox(run);
+  if (!positionAnalysisPresent) return;
+  run.console.PrintAt("     Draw Position Analysis         ", 0, 22, 25, PairAttribute(run, 14, 4, kColourNormal));
+  run.console.PrintAt("  7", 0, 22, 25, PairAttribute(run, 15, 4, kColourNormal));
+}
+
+}  // namespace
+
+bool AnalysisMenu(MenuRun& run, int& exitStatus) {
+  run.console.SetCursorVisible(false);
+  const HelpOutcome help = AnalysisHelp(run, exitStatus);
+  if (help == HelpOutcome::kEndProgram) return false;
+  if (help == HelpOutcome::kBackToMenu) return true;
+  ShowAnalysisMenu(run, ProgramPresent(run, "ZEV-POSN.EXE"));
+  while (true) {
+    Key key = ReadKey(run);
+    if (IsKey(key, kEnter)) key = "1";
+    if (IsKey(key, kEsc)) return true;
+    if (const ProgramKey* entry = FindProgramKey(key)) {
+      StartProgram(run, entry->program);
+      return true;
+    }
+    PlayErrorTune(run.ctx);
+  }
+}
+
+void EditorMenu(MenuRun& run) {
+  SetPair(run, 0, 0, kColourNormal);
+  DrawOnPage(run, "EDITOR-MENU");
+  RevealDissolve(run.ctx, run.page, run.revealDelay);
+  ShowCurrentFileBox(run);
+  while (true) {
+    const Key key = ReadKey(run);
+    if (IsKey(key, kEsc)) return;
+    if (IsKey(key, '1')) return StartProgram(run, "ZEV-EDT2");
+    if (IsKey(key, '2')) return StartProgram(run, "ZEV-EDIT");
+    PlayErrorTune(run.ctx);
+  }
+}
+
+void ChooseDrawsMenu(MenuRun& run) {
+  run.featureTitle = " CHOOSE DRAWS ";
+  run.console.ShowScreen(0, 0, "MNCHOOS");
+  Key key = ReadKey(run);
+  SetPair(run, 7, 0, kColourNormal);
+  while (true) {
+    if (IsKey(key, kEsc)) return;
+    // Typed-in (Enter or 1) and random (2) draws are not here yet: back to the menu loop.
+    if (IsKey(key, kEnter) || IsKey(key, '1') || IsKey(key, '2')) return;
+    PlayErrorTune(run.ctx);
+    key = ReadKey(run);
+  }
+}
+
+}  // namespace numora

@@ -1,0 +1,290 @@
+// The main menu procedure: the main menu screen with the current lottery, its sub-menus, the
+// settings menu, the odds screen, the quit dialog and the quit procedure.
+#include <array>
+#include <span>
+
+#include "common/closing_line.h"
+#include "common/furniture.h"
+#include "common/number_text.h"
+#include "common/reveal.h"
+#include "menu/menu_run.h"
+
+namespace numora {
+
+namespace {
+
+constexpr std::string_view kGoodLuck = " G O O D  L U C K ! ";
+constexpr std::string_view kGoodBye = "  Type <ZEV> to run this program the next time ";
+
+// A sub-menu key gives a choice for the menu loop or starts a program.
+struct SubMenuKey {
+  char key;
+  std::string_view choice;
+  std::string_view program;
+};
+
+constexpr std::array<SubMenuKey, 3> kSubMenu1 = {{{'1', "1", {}}, {'2', "2", {}}, {'3', "3", {}}}};
+constexpr std::array<SubMenuKey, 2> kSubMenu2 = {{{'1', {}, "ZEV-ANLZ"}, {'2', {}, "ZEV-CALC"}}};
+constexpr std::array<SubMenuKey, 3> kSubMenu3 = {{{'1', "4", {}}, {'2', "6", {}}, {'3', "5", {}}}};
+
+void PrintItem(MenuRun& run, std::string_view text, int row, int column, int foreground, int background,
+               int mode) {
+  run.console.PrintAt(text, 0, row, column, PairAttribute(run, foreground, background, mode));
+}
+
+void PrintAtCursor(MenuRun& run, std::string_view text, int row, int column, int foreground, int background,
+                   int mode) {
+  run.console.Locate(row, column);
+  SetPair(run, foreground, background, mode);
+  run.console.Print(text);
+}
+
+std::string DriveText(const MenuRun& run) { return " Drive " + run.settings.dataPrefix + " "; }
+
+int HalfLength(std::string_view text) { return static_cast<int>(text.size()) / 2; }
+
+// Step 2: split open the first time in a run, directly every later time.
+void ShowMainMenuScreen(MenuRun& run) {
+  if (run.mainMenuShown) {
+    run.console.ShowScreen(0, 0, "MAINMENU");
+    return;
+  }
+  run.mainMenuShown = true;
+  DrawOnPage(run, "MAINMENU");
+  RevealSplitOpen(run.ctx, run.page, run.revealDelay);
+}
+
+// Step 3: the current lottery over the main menu screen.
+void PrintLotteryInformation(MenuRun& run) {
+  const CurrentLottery& lottery = run.lottery;
+  PrintItem(run, DriveText(run), 12, 65, 14, 4, kColourReverse);
+  PrintItem(run, ShownName(lottery), 13, 62, 10, 4, kColourNormal);
+  PrintItem(run, NumberText(lottery.DrawCount()), 14, 62, 3, 4, kColourNormal);
+  PrintItem(run, lottery.latestDate, 15, 71, 3, 4, kColourNormal);
+  PrintAtCursor(run, NumberItem(lottery.drawSize), 16, 72, 3, 4, kColourReverse);
+  PrintAtCursor(run, NumberItem(lottery.highestNumber), 17, 72, 3, 4, kColourReverse);
+  const std::string& odds = lottery.oddsText;
+  PrintAtCursor(run, odds + " ", 21, 69 - HalfLength(odds), 0, 4, kColourReverse);
+  SetPair(run, 7, 1, kColourNormal);
+}
+
+// The odds screen of key L, over whatever menu is shown.
+void ShowOddsScreen(MenuRun& run) {
+  const CurrentLottery& lottery = run.lottery;
+  SetDarkShadow(run);
+  run.console.ShowScreen(0, 0, "percenttable");
+  run.console.ShadowOff();
+  const std::string name = ShownName(lottery);
+  const int nameColumn = 40 - static_cast<int>(RoundHalfEven(static_cast<double>(name.size()) / 2.0));
+  const std::string& odds = lottery.oddsText;
+  PrintItem(run, DriveText(run), 9, 35, 14, 4, kColourReverse);
+  PrintItem(run, name, 10, nameColumn, 10, 4, kColourNormal);
+  PrintItem(run, NumberText(lottery.DrawCount()), 11, 33, 3, 4, kColourNormal);
+  PrintItem(run, lottery.latestDate, 12, 41, 3, 4, kColourNormal);
+  PrintItem(run, NumberItem(lottery.drawSize), 13, 44, 3, 4, kColourReverse);
+  PrintItem(run, NumberItem(lottery.highestNumber), 14, 43, 3, 4, kColourReverse);
+  PrintItem(run, "1/" + std::string(TrimBlanks(odds)), 15, 39 - HalfLength(odds), 0, 4, kColourReverse);
+}
+
+void ShowOddsAndWait(MenuRun& run) {
+  ShowOddsScreen(run);
+  ReadKey(run);
+}
+
+// Leaving the procedure with a choice saves the settings, a toggled colour included.
+std::string LeaveWithChoice(MenuRun& run, std::string_view choice) {
+  CommitColour(run);
+  SaveSettings(run);
+  SetPair(run, 7, 1, kColourNormal);
+  return std::string(choice);
+}
+
+void ShowSubMenuScreen(MenuRun& run, std::string_view screen) {
+  run.console.ShowScreen(0, 0, screen);
+  if (screen != "MAIN1") return;
+  run.console.SetCursorVisible(false);
+  PrintItem(run, "(" + std::to_string(run.lottery.DrawCount()) + ")", 14, 44, 14, 1, kColourNormal);
+}
+
+// A sub-menu: the choice its key gives, or nullopt to show the main menu again (after Esc, or
+// after a program that failed to start).
+std::optional<std::string> SubMenu(MenuRun& run, std::string_view screen, std::span<const SubMenuKey> keys) {
+  while (true) {
+    ShowSubMenuScreen(run, screen);
+    const Key key = UpperKey(ReadKey(run));
+    if (IsKey(key, kEsc)) return std::nullopt;
+    if (IsKey(key, 'L')) {
+      ShowOddsAndWait(run);
+      continue;
+    }
+    const SubMenuKey* entry = nullptr;
+    for (const SubMenuKey& candidate : keys) {
+      if (IsKey(key, candidate.key)) entry = &candidate;
+    }
+    if (entry == nullptr) {
+      PlayErrorTune(run.ctx);
+    } else if (!entry->choice.empty()) {
+      return LeaveWithChoice(run, entry->choice);
+    } else {
+      StartProgram(run, entry->program);
+      return std::nullopt;
+    }
+  }
+}
+
+// --- Settings menu ---
+
+std::string ToggledSetting(std::string_view field) { return SettingOn(field) ? " 0" : " 1"; }
+
+void ShowSettingsScreen(MenuRun& run) {
+  const int result = run.console.ShowScreen(0, 0, "MENU6");
+  if (result == screen_result::kDone) return;
+  PlayErrorTune(run.ctx);
+  run.console.Locate(10, 1);
+  run.console.Print(NumberText(static_cast<long>(result)));
+  ReadKey(run);
+}
+
+void ShowSettingLines(MenuRun& run) {
+  ShowColourIndicator(run.console, run.colourOn);
+  ShowHelpIndicator(run.console, SettingOn(run.settings.help), run.colourOn);
+  ShowSoundIndicator(run.console, SettingOn(run.settings.sound), run.colourOn);
+}
+
+// The new colour shows at once but reaches the file only with the next choice or program start.
+void ToggleColour(MenuRun& run) {
+  const std::string next = SettingOn(run.pendingColour.value_or(run.settings.colour)) ? "0" : "1";
+  run.pendingColour = next;
+  ApplyColourSetting(run, next);
+}
+
+void SettingsMenu(MenuRun& run) {
+  bool showScreen = true;
+  while (true) {
+    if (showScreen) ShowSettingsScreen(run);
+    ShowSettingLines(run);
+    const Key key = UpperKey(ReadKey(run));
+    showScreen = false;
+    if (IsKey(key, '1')) {
+      run.settings.help = ToggledSetting(run.settings.help);
+      SaveSettings(run);
+    } else if (IsKey(key, '2')) {
+      run.settings.sound = ToggledSetting(run.settings.sound);
+      SaveSettings(run);
+    } else if (IsKey(key, '3')) {
+      ToggleColour(run);
+      showScreen = true;
+    } else if (IsKey(key, kEsc)) {
+      return;
+    } else if (IsKey(key, 'L')) {
+      ShowOddsAndWait(run);
+      showScreen = true;
+    } else {
+      PlayErrorTune(run.ctx);
+    }
+  }
+}
+
+// --- Quit ---
+
+bool QuitConfirmed(MenuRun& run) {
+  SetDarkShadow(run);
+  run.console.ShowScreen(0, 0, "QUIT-ZEV");
+  run.console.ShadowOff();
+  return IsKey(UpperKey(ReadKey(run)), 'Y');
+}
+
+// A highlight runs along the banner: each character lit in turn, the one before put back.
+void SweepBanner(MenuRun& run, int foreground, int mode) {
+  const std::uint8_t lit = PairAttribute(run, foreground, 4, mode);
+  const std::uint8_t plain = PairAttribute(run, 7, 4, kColourReverse);
+  for (int i = 2; i <= static_cast<int>(kGoodLuck.size()); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    run.console.PrintAt(kGoodLuck.substr(at - 1, 1), 0, 11, 31 + i, lit);
+    run.console.PrintAt(kGoodLuck.substr(at - 2, 1), 0, 11, 30 + i, plain);
+  }
+}
+
+void QuitProcedure(MenuRun& run) {
+  SetPair(run, 0, 0, kColourNormal);
+  const MarkResult marked = MarkClosed(run.ctx.files);
+  if (marked.error != dos_error::kNone) PlayErrorTune(run.ctx);
+  run.console.PrintAt(kGoodLuck, 0, 11, 32, PairAttribute(run, 7, 4, kColourReverse));
+  SweepBanner(run, 14, kColourNormal);
+  SweepBanner(run, 15, kColourNormal);
+  ShowClosingLine(run.console, kGoodBye, 15);
+}
+
+// --- Keys of the main menu ---
+
+// Steps 4 and 6: a single-character key, Enter as 1; extended keys are refused.
+Key WaitMainMenuKey(MenuRun& run) {
+  while (true) {
+    run.ctx.keyboard.Flush();
+    const Key key = ReadKey(run);
+    if (IsKey(key, kEnter)) return "1";
+    if (!IsExtended(key)) return key;
+    PlayErrorTune(run.ctx);
+  }
+}
+
+enum class KeyOutcome { kChoice, kShowMenuAgain, kRefused };
+
+struct MainKeyResult {
+  KeyOutcome outcome;
+  std::string choice;
+};
+
+MainKeyResult FromSubMenu(std::optional<std::string> choice) {
+  if (choice) return {KeyOutcome::kChoice, std::move(*choice)};
+  return {KeyOutcome::kShowMenuAgain, {}};
+}
+
+MainKeyResult StartFromMainMenu(MenuRun& run, std::string_view program) {
+  StartProgram(run, program);
+  return {KeyOutcome::kShowMenuAgain, {}};
+}
+
+// Step 7: the key's action.
+MainKeyResult DispatchMainMenuKey(MenuRun& run, const Key& key) {
+  run.console.Locate(19, 24);
+  run.console.SetCursorVisible(false);
+  if (IsKey(key, '1')) return FromSubMenu(SubMenu(run, "MAIN1", kSubMenu1));
+  if (IsKey(key, '2')) return FromSubMenu(SubMenu(run, "MAIN2", kSubMenu2));
+  if (IsKey(key, '3')) {
+    if (ProgramPresent(run, "ZEV-USER.EXE")) return StartFromMainMenu(run, "ZEV-USER");
+    return FromSubMenu(SubMenu(run, "MAIN3", kSubMenu3));
+  }
+  if (IsKey(key, '4')) return StartFromMainMenu(run, "ZEV-WHL");
+  if (IsKey(key, '5')) {
+    SettingsMenu(run);
+    return {KeyOutcome::kShowMenuAgain, {}};
+  }
+  PlayErrorTune(run.ctx);
+  return {KeyOutcome::kRefused, {}};
+}
+
+}  // namespace
+
+std::optional<std::string> MainMenuProcedure(MenuRun& run) {
+  run.console.SetCursorVisible(false);
+  RereadSettings(run);
+  ShowMainMenuScreen(run);
+  while (true) {
+    PrintLotteryInformation(run);
+    const Key key = WaitMainMenuKey(run);
+    if (IsKey(key, kEsc)) {
+      if (QuitConfirmed(run)) {
+        QuitProcedure(run);
+        return std::nullopt;
+      }
+      ShowMainMenuScreen(run);
+      continue;
+    }
+    MainKeyResult result = DispatchMainMenuKey(run, key);
+    if (result.outcome == KeyOutcome::kChoice) return std::move(result.choice);
+    if (result.outcome == KeyOutcome::kShowMenuAgain) ShowMainMenuScreen(run);
+  }
+}
+
+}  // namespace numora

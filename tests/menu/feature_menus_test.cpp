@@ -1,0 +1,168 @@
+// The menus behind the main menu: analysis, editor, choose draws, and the lottery-file functions.
+#include "tests/menu/menu_fixture.h"
+
+namespace numora::menu_test {
+namespace {
+
+using FeatureMenus = MenuTest;
+
+TEST_F(FeatureMenus, AnalysisMenuShowsLine7OnlyWithThePositionProgram) {
+  Keys({"1", "2"});
+  Run();
+  EXPECT_EQ(h.Text(22, 25, 36), std::string(36, ' ')) << ScreenDump(h);
+  EXPECT_EQ(h.Text(2, 2, 8), "CAN 6/49") << "the current-file box";
+
+  testing::Harness with;
+  Prepare(with);
+  with.dir.Write("ZEV-POSN.EXE", "");
+  TypeInto(with, {"1", "2"});
+  with.Run(RunMainMenu);
+  EXPECT_EQ(with.Text(22, 25, 36), "  7  Draw Position Analysis         ") << ScreenDump(with);
+  EXPECT_EQ(with.Attr(22, 27), 0x4F);
+  EXPECT_EQ(with.Attr(22, 30), 0x4E);
+}
+
+TEST_F(FeatureMenus, AnalysisMenuRefusesKeysItDoesNotList) {
+  Keys({"1", "2", "8", "9", "0", "a"});
+  h.keys.TypeAt(ExtendedKey(scan::kDown), at += 10);
+  const auto result = Run();
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 5);
+}
+
+TEST_F(FeatureMenus, AnalysisHelpComesFirstWhenHelpIsExactlyOne) {
+  settings.help = " 1";
+  Keys({"1", "2", "x"});
+  Run();
+  EXPECT_TRUE(ScreenShows("HELP:  THE ANALYSIS PROGRAMS")) << ScreenDump(h);
+  EXPECT_EQ(ErrorTunes(), 1) << "only Enter and Esc leave the help";
+}
+
+TEST_F(FeatureMenus, EnterAfterTheAnalysisHelpOpensTheMenuAndEscGoesBack) {
+  settings.help = " 1";
+  Keys({"1", "2", kEnterKey, kEnterKey});
+  EXPECT_EQ(Run().started.value_or(""), "ZEV-CCX") << "Enter counts as 1";
+
+  testing::Harness back;
+  Prepare(back);
+  TypeInto(back, {"1", "2", kEscKey});
+  back.Run(RunMainMenu);
+  EXPECT_TRUE(back.Row(5).find("MAIN MENU") != std::string::npos) << ScreenDump(back);
+}
+
+TEST_F(FeatureMenus, ChooseDrawsMenuGoesBackToTheMenuLoopForNow) {
+  Keys({"3", "1", "z", "2"});
+  const auto result = Run();
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 1);
+  EXPECT_TRUE(ScreenShows("MAIN MENU")) << ScreenDump(h);
+}
+
+// --- Lottery-file functions ---
+
+TEST_F(FeatureMenus, EnterEnterStartsTheFileManagerToSelectALottery) {
+  Keys({"1", "1", kEnterKey, kEnterKey});
+  const auto result = Run();
+  EXPECT_EQ(result.started.value_or(""), "ZEV-FLS");
+  const Settings written = FileSettings();
+  EXPECT_EQ(written.fileFunction, " 0");
+  EXPECT_EQ(written.pathText, "\\");
+  EXPECT_EQ(written.highestNumber, " 49");
+}
+
+TEST_F(FeatureMenus, SubMenuKeysGiveTheFileManagerItsFunction) {
+  for (const auto& [key, function] : {std::pair{"2", " 1"}, std::pair{"3", " 2"}}) {
+    testing::Harness run;
+    Prepare(run);
+    TypeInto(run, {"1", "1", "1", key});
+    EXPECT_EQ(run.Run(RunMainMenu).started.value_or(""), "ZEV-FLS");
+    EXPECT_EQ(ParseSettings(run.dir.Read("AN-4.DAT")).settings.fileFunction, function);
+  }
+}
+
+TEST_F(FeatureMenus, EscInTheSubMenuThenADriveStartsTheFileManagerForThatDrive) {
+  Keys({"1", "1", "1", kEscKey, "2", "b"});
+  EXPECT_EQ(Run().started.value_or(""), "ZEV-FLS");
+  const Settings written = FileSettings();
+  EXPECT_EQ(written.fileFunction, " 0");
+  EXPECT_EQ(written.dataPrefix, "B:");
+}
+
+TEST_F(FeatureMenus, DriveChoiceShowsTheCurrentPrefix) {
+  Keys({"1", "1", "2"});
+  Run();
+  EXPECT_EQ(h.Text(4, 42, 2), "C:") << ScreenDump(h);
+}
+
+TEST_F(FeatureMenus, EscLeavesTheLotteryFileMenuWithThePathTextSet) {
+  Keys({"1", "1", kEscKey});
+  const auto result = Run();
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(FileSettings().pathText, "\\");
+  EXPECT_TRUE(ScreenShows("MAIN MENU")) << ScreenDump(h);
+}
+
+TEST_F(FeatureMenus, TranslateAndRewindAreRefusedUnlessInstalled) {
+  Keys({"1", "1", "3", "1", "4"});
+  const auto result = Run();
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 2);
+  EXPECT_TRUE(ScreenShows("Rewind a lottery file")) << ScreenDump(h);
+}
+
+TEST_F(FeatureMenus, InstalledTranslateProgramGetsItsLineAndKey) {
+  h.dir.Write("ZEV-XLAT.EXE", "");
+  Keys({"1", "1"});
+  Run();
+  EXPECT_EQ(h.Text(15, 12, 54), "           3   Translate files to/from other programs ") << ScreenDump(h);
+  EXPECT_EQ(h.Attr(15, 12), 0x3F);
+
+  testing::Harness run;
+  Prepare(run);
+  run.dir.Write("ZEV-XLAT.EXE", "");
+  run.dir.Write("ZEV-RWND.EXE", "");
+  TypeInto(run, {"1", "1", "1", "4"});
+  EXPECT_EQ(run.Run(RunMainMenu).started.value_or(""), "ZEV-RWND");
+}
+
+TEST_F(FeatureMenus, HelpOfTheLotteryFileMenuSlidesInAndAnyKeyGoesBack) {
+  Keys({"1", "1", "?"});
+  Run();
+  EXPECT_TRUE(ScreenShows("HELP:  LOTTERY FILE FUNCTIONS")) << ScreenDump(h);
+
+  testing::Harness back;
+  Prepare(back);
+  TypeInto(back, {"1", "1", "?", "x"});
+  back.Run(RunMainMenu);
+  EXPECT_NE(back.Row(9).find("Choose a function:"), std::string::npos) << ScreenDump(back);
+  EXPECT_TRUE(back.speaker.tunes.size() == 1) << "the chime only: any key leaves the help";
+}
+
+}  // namespace
+}  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+using WithoutLibrary = MenuTest;
+
+TEST_F(WithoutLibrary, FailedAnalysisHelpShowsItsCodeAndEndsTheProgram) {
+  std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
+  settings.help = " 1";
+  Keys({"1", "2"});
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(h.Text(1, 1, 2), "-1") << ScreenDump(h);
+}
+
+TEST_F(WithoutLibrary, FailedSettingsScreenShowsItsCodeAndTheMenuGoesOn) {
+  std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
+  Keys({"5", "x", "2"});
+  Run();
+  EXPECT_EQ(h.Text(10, 1, 2), "-1") << ScreenDump(h);
+  EXPECT_EQ(FileSettings().sound, " 0") << "the keys still work";
+  EXPECT_GE(ErrorTunes(), 1);
+}
+
+}  // namespace
+}  // namespace numora::menu_test

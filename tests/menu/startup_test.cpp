@@ -1,0 +1,114 @@
+// Start-up of the main menu program and the lottery shown on the main menu.
+#include "tests/menu/menu_fixture.h"
+
+namespace numora::menu_test {
+namespace {
+
+using StartUp = MenuTest;
+
+TEST_F(StartUp, ClosedSuiteStopsWithItsMessage) {
+  settings.menuMarker = "CLOSED";
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(h.TrimmedRow(1), std::string(9, ' ') + "   Type ZEVX to run Numora Expert Edition") << ScreenDump(h);
+  EXPECT_EQ(h.Attr(1, 1), 0x70);
+  EXPECT_EQ(h.Attr(1, 80), 0x70);
+  EXPECT_EQ(h.display_video().cursor.row, 2);
+  EXPECT_EQ(FileSettings().highestNumber, " 40") << "a closed suite writes nothing";
+}
+
+TEST_F(StartUp, MissingSettingsFileIsNamedOnOneLine) {
+  const auto result = h.Run(RunMainMenu);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(h.Row(1).find("AN-4.DAT"), std::string::npos) << ScreenDump(h);
+  EXPECT_FALSE(h.dir.Exists("AN-4.DAT"));
+}
+
+TEST_F(StartUp, ShowsTheLotteryAndRefreshesItsSettingsFields) {
+  const auto result = Run();
+  ASSERT_TRUE(result.keysExhausted);
+  EXPECT_EQ(h.Text(12, 65, 10), " Drive C: ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(13, 62, 8), "CAN 6/49");
+  EXPECT_EQ(h.Text(14, 62, 2), " 3");
+  EXPECT_EQ(h.Text(15, 71, 8), "12/25/99");
+  EXPECT_EQ(h.Text(16, 72, 3), " 6 ");
+  EXPECT_EQ(h.Text(17, 72, 4), " 49 ");
+  // " 13,983,816" is 11 characters: it starts 5 columns left of column 69.
+  EXPECT_EQ(h.Text(21, 64, 12), " 13,983,816 ");
+  EXPECT_EQ(h.Attr(12, 65), 0x4E);
+  EXPECT_EQ(h.Attr(13, 62), 0x4A);
+  EXPECT_EQ(h.Attr(15, 71), 0x43);
+  EXPECT_EQ(h.Attr(21, 65), 0x40);
+  EXPECT_FALSE(h.display_video().cursor.visible);
+
+  const Settings written = FileSettings();
+  EXPECT_EQ(written.highestNumber, " 49");
+  EXPECT_EQ(written.drawSize, " 6");
+  EXPECT_EQ(written.displayName, "CAN 6/49");
+  EXPECT_EQ(written.unused, "keep me");
+  EXPECT_EQ(written.menuMarker, "OPEN");
+}
+
+TEST_F(StartUp, MonochromeTurnsThePanelIntoNormalAndReversePairs) {
+  settings.colour = " 0";
+  Run();
+  EXPECT_EQ(h.Attr(12, 65), 0x70) << "reverse";
+  EXPECT_EQ(h.Attr(13, 62), 0x07) << "normal";
+  EXPECT_EQ(h.Attr(16, 72), 0x70);
+}
+
+TEST_F(StartUp, LotteryWithoutDrawsShowsNoneAndIsRepaired) {
+  DrawRecord header;  // count never written: all blanks
+  header.SetNumber(kDrawSizeField, 5);
+  header.SetNumber(kHighestField, 39);
+  header.SetField(kNameField, "  NY 5  ");
+  h.dir.Write("CA6-49.ZEV", header.Bytes());
+  Run();
+  EXPECT_EQ(h.Text(13, 62, 4), "NY 5") << ScreenDump(h);
+  EXPECT_EQ(h.Text(14, 62, 3), " 0 ");
+  EXPECT_EQ(h.Text(15, 71, 4), "NONE");
+  EXPECT_EQ(h.Text(21, 65, 9), " 575,757 ");
+  EXPECT_EQ(h.dir.Read("CA6-49.ZEV").substr(0, 4), " 1  ");
+  EXPECT_EQ(FileSettings().displayName, "NY 5");
+}
+
+TEST_F(StartUp, MissingLotteryFileIsCreatedEmptyAndShowsNoFile) {
+  settings.drawFileName = "GONE.ZEV";
+  Run();
+  EXPECT_TRUE(h.dir.Exists("GONE.ZEV"));
+  EXPECT_EQ(h.Text(13, 62, 7), "No File") << ScreenDump(h);
+  EXPECT_EQ(h.Text(14, 62, 3), " 0 ");
+  EXPECT_EQ(h.Text(15, 71, 4), "NONE");
+  EXPECT_EQ(h.Text(21, 69, 2), "0 ") << "no odds without a highest number";
+  const Settings written = FileSettings();
+  EXPECT_EQ(written.highestNumber, " 0");
+  EXPECT_EQ(written.displayName, "");
+}
+
+TEST_F(StartUp, NoDataOnTheDriveOffersTheDriveSelectionOnce) {
+  settings.dataPrefix = "D:";
+  Keys({"x", "b"});
+  Run();
+  EXPECT_EQ(h.speaker.beeps, 1) << "a key other than A to D, Enter, Esc beeps";
+  EXPECT_EQ(FileSettings().dataPrefix, "B:");
+  EXPECT_EQ(h.Text(12, 65, 10), " Drive B: ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(15, 71, 4), "NONE");
+}
+
+TEST_F(StartUp, DriveSelectionSaysThereIsNoData) {
+  settings.dataPrefix = "A:";
+  Run();  // waits in the drive selection
+  EXPECT_EQ(h.Text(4, 42, 18), " No data on drive ") << ScreenDump(h);
+  EXPECT_EQ(h.Attr(4, 42), 0x0C);
+}
+
+TEST_F(StartUp, EscInTheDriveSelectionKeepsThePrefix) {
+  settings.dataPrefix = "A:";
+  Keys({kEscKey});
+  Run();
+  EXPECT_EQ(FileSettings().dataPrefix, "A:");
+  EXPECT_EQ(h.Text(12, 65, 10), " Drive A: ") << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::menu_test
