@@ -1,0 +1,176 @@
+#include "files/new_lottery.h"
+
+#include <vector>
+
+#include "common/drawfile.h"
+#include "common/number_text.h"
+#include "common/reveal.h"
+#include "files/lottery_list.h"
+
+namespace numora {
+
+namespace {
+
+constexpr int kQuestionRow = 18;
+constexpr int kNameColumn = 54, kAnswerColumn = 63;
+constexpr int kMostNameCharacters = 8;
+constexpr int kAnswersRow = 22;
+constexpr std::string_view kReplaceQuestion = " Substitute this new file for previous file with same name? (y/n) ";
+constexpr std::string_view kConfirmation = " <ENTER> if correct, otherwise type any key.";
+
+enum class Replace { kNoDecision, kReplace, kStartOver };
+
+// MN3 revealed by the split-open; false (after a message) when the library lacks it.
+bool ShowFirstQuestion(FileManager& fm) {
+  SetTextColour(fm, 15, 0);
+  OffScreenPage page;
+  fm.console.ShadowOff();
+  fm.console.SetDrawTarget(&page);
+  const int shown = fm.console.ShowScreen(0, 0, "MN3");
+  fm.console.SetDrawTarget(nullptr);
+  if (shown != screen_result::kDone) {
+    ShowProblem(fm, " The screen library ANFIL.SLB lacks the screen MN3. Press a key. ");
+    return false;
+  }
+  RevealSplitOpen(fm.ctx, page, 0);
+  return true;
+}
+
+// One field; false on Esc, which ends the whole function.
+bool Ask(FileManager& fm, int column, int maxLength, int type, std::string& answer,
+         const FieldEntryRules& rules = kFileManagerFieldEntry) {
+  Key key;
+  FieldEntry(fm.console, kQuestionRow, column, maxLength, type, key, answer, rules);
+  return key != Key(1, kEsc);
+}
+
+// A number field asked again, after the plain beep and a blanked field, until it is in range.
+bool AskInRange(FileManager& fm, int maxLength, int lowest, int highest, std::string& answer) {
+  for (;;) {
+    if (!Ask(fm, kAnswerColumn, maxLength, field_type::kNumeric, answer)) return false;
+    const double value = NumericValue(answer);
+    if (value >= lowest && value <= highest) return true;
+    fm.ctx.speaker.Beep();
+    // The whole field is blanked, however much of it was typed.
+    fm.console.Locate(kQuestionRow, kAnswerColumn);
+    fm.console.Print(std::string(static_cast<std::size_t>(maxLength), ' '));
+    fm.console.Locate(kQuestionRow, kAnswerColumn);
+  }
+}
+
+void ShowAnswer(FileManager& fm, std::string_view text, int column) {
+  fm.console.PrintAt(text, 0, kAnswersRow, column, Colour(fm, 15, 1));
+}
+
+bool AskQuestions(FileManager& fm, NewLotteryAnswers& answers) {
+  if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName)) return false;
+  ShowAnswer(fm, answers.displayName, 2);
+  SetTextColour(fm, 15, 0);
+
+  fm.console.SetShadow(0, Colour(fm, 8, 0));
+  fm.console.ShowScreen(0, 0, "MN4");
+  if (!AskInRange(fm, 2, kLowestHighNumber, kHighestHighNumber, answers.highestNumber)) return false;
+  ShowAnswer(fm, "High = " + answers.highestNumber + " ", 20);
+  SetTextColour(fm, 14, 0);
+
+  fm.console.ShowScreen(0, 0, "MN5");
+  if (!AskInRange(fm, 1, kFewestDrawn, kMostDrawn, answers.numbersDrawn)) return false;
+  ShowAnswer(fm, answers.numbersDrawn + " drawn", 38);
+  SetTextColour(fm, 13, 0);
+
+  fm.console.ShowScreen(0, 0, "MN6");
+  return Ask(fm, kAnswerColumn, 2, field_type::kLetters, answers.code, kCodeFieldEntry);
+}
+
+void ShowFileName(FileManager& fm, const std::string& name, const NewLotteryAnswers& answers) {
+  const std::uint8_t attribute = Colour(fm, 14, 1);
+  fm.console.PrintAt("  File name is " + fm.settings.dataPrefix + name + "  ", 0, 16, 2, attribute);
+  fm.console.PrintAt("  Screen name will be " + answers.displayName, 0, 17, 2, attribute);
+}
+
+Replace AskReplace(FileManager& fm, const std::string& name, const std::vector<std::string>& existing) {
+  Replace decision = Replace::kNoDecision;
+  for (const std::string& found : existing) {
+    if (!SameDosName(found, name)) continue;
+    SetTextColour(fm, 14, 0);
+    PlayErrorTune(fm.ctx);
+    fm.console.PrintAt(kReplaceQuestion, 0, 24, 5, Colour(fm, 14, 0));
+    const std::string key = UpperKey(fm);
+    if (key == "N") return Replace::kStartOver;
+    decision = key == "Y" ? Replace::kReplace : Replace::kNoDecision;
+  }
+  return decision;
+}
+
+bool Confirmed(FileManager& fm) {
+  fm.console.Locate(17, 35);
+  fm.console.SetCursorVisible(false);
+  fm.console.PrintAt(kConfirmation, 0, 17, 35, Colour(fm, 13, 1));
+  if (fm.ctx.keyboard.WaitKey() == Key(1, kEnter)) return true;
+  fm.console.Locate(19, kAnswerColumn);
+  return false;
+}
+
+// Puts the file back as it was before this function touched it.
+void UndoDrawFile(FileManager& fm, const std::string& name, bool existed, const DrawRecord& previousHeader) {
+  if (!existed) {
+    fm.ctx.files.Delete(fm.settings.dataPrefix + name);
+    return;
+  }
+  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name);
+  file.Write(1, previousHeader);
+  file.Close();
+}
+
+// The header, then the settings; when either cannot be written the other is not left behind.
+void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& name, const NewLotteryAnswers& answers) {
+  const std::string path = fm.settings.dataPrefix + name;
+  const bool existed = fm.ctx.files.Exists(path);
+  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name);
+  const DrawRecord previousHeader = file.Read(1);
+  const bool written =
+      file.IsOpen() &&
+      file.Write(1, NewHeaderRecord(answers.numbersDrawn, answers.highestNumber, answers.displayName)) ==
+          dos_error::kNone;
+  file.Close();
+  if (!written) {
+    if (!existed) fm.ctx.files.Delete(path);
+    ShowProblem(fm, " " + path + " could not be written (disk full or read-only). Press a key. ");
+    return;
+  }
+  settings.drawFileName = name;
+  settings.highestNumber = answers.highestNumber;
+  settings.drawSize = answers.numbersDrawn;
+  settings.displayName = answers.displayName;
+  if (WriteSettings(fm.ctx.files, settings) != dos_error::kNone) {
+    UndoDrawFile(fm, name, existed, previousHeader);
+    ShowProblem(fm, " AN-4.DAT could not be written, so no new lottery was made. Press a key. ");
+  }
+}
+
+}  // namespace
+
+std::string NewLotteryFileName(const NewLotteryAnswers& answers) {
+  return answers.code + std::string(TrimBlanks(answers.numbersDrawn)) + "-" +
+         std::string(TrimBlanks(answers.highestNumber)) + ".ZEV";
+}
+
+void CreateLottery(FileManager& fm) {
+  const std::vector<std::string> existing = FindLotteryNames(fm.console, fm.settings.dataPrefix).names;
+  for (;;) {
+    if (!ShowFirstQuestion(fm)) return;
+    Settings settings;
+    if (!RereadSettings(fm, settings)) return;
+    NewLotteryAnswers answers;
+    if (!AskQuestions(fm, answers)) return;
+    const std::string name = NewLotteryFileName(answers);
+    ShowFileName(fm, name, answers);
+    const Replace decision = AskReplace(fm, name, existing);
+    if (decision == Replace::kStartOver) continue;
+    if (decision == Replace::kNoDecision && !Confirmed(fm)) continue;
+    WriteNewLottery(fm, settings, name, answers);
+    return;
+  }
+}
+
+}  // namespace numora

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The lottery file manager on a real terminal: tmux at 80 x 25 in a working folder holding the
+# shipped files. First run (function 1) creates a lottery and makes it current; the second run
+# (function 0) selects another one from the list. The manager ends by starting ZEVMNU2: when
+# that program is built it takes over the terminal, otherwise the failed start is reported.
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+work=$(mktemp -d)
+server=numora-fls-$$
+cleanup() {
+  tmux -L "$server" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  tmux -L "$server" capture-pane -p -t fls 2>/dev/null || true
+  echo "--- AN-4.DAT:"
+  cat "$work/AN-4.DAT" 2>/dev/null || true
+  exit 1
+}
+
+wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at most)
+  for _ in $(seq 100); do
+    tmux -L "$server" capture-pane -p -t fls | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed '$1'"
+}
+
+field() {  # field N: settings field N without its quotes
+  tr -d '\r' <"$work/AN-4.DAT" | awk -F'","' -v n="$1" '{ gsub(/^"|"$/, ""); print $n }'
+}
+
+set_field() {  # set_field N VALUE: rewrites AN-4.DAT with field N replaced
+  tr -d '\r' <"$work/AN-4.DAT" | awk -F'","' -v n="$1" -v value="$2" -v OFS='","' \
+    '{ gsub(/^"|"$/, ""); $n = value; printf "\"%s\"\r\n", $0 }' >"$work/AN-4.new"
+  mv "$work/AN-4.new" "$work/AN-4.DAT"
+}
+
+wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALUE
+  for _ in $(seq 100); do
+    [ "$(field "$1" | sed 's/^ *//; s/ *$//')" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "field $1 never became '$2' (it is '$(field "$1")')"
+}
+
+run_manager() {  # a fresh tmux server running ZEV-FLS in the working folder
+  tmux -L "$server" kill-server 2>/dev/null || true
+  rm -f "$work/status"
+  tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s fls \
+    "cd '$work' && '$bin/ZEV-FLS'; echo \$? > status; sleep 60"
+}
+
+# The end of a run: ZEVMNU2 took over, or the manager reported that it could not start it.
+check_end() {
+  if [ -x "$bin/ZEVMNU2" ]; then
+    sleep 0.5
+  else
+    for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
+    [ "$(cat "$work/status" 2>/dev/null)" = 1 ] || fail "the failed start of ZEVMNU2 did not end the run with status 1"
+    wait_for "ZEVMNU2 could not be started"
+  fi
+}
+
+cp "$source_dir"/shipped/* "$work/"
+cp "$bin/../ANFIL.SLB" "$work/"
+set_field 12 "OPEN"
+set_field 10 " 1"
+
+# --- Create a lottery: name, highest number, numbers drawn, code, then Enter to confirm.
+run_manager
+wait_for "Screen name of the new lottery:"
+tmux -L "$server" send-keys -t fls -l "Week"
+tmux -L "$server" send-keys -t fls Enter
+wait_for "HIGHEST NUMBER"
+tmux -L "$server" send-keys -t fls -l "61"
+tmux -L "$server" send-keys -t fls Enter   # out of range: asked again
+tmux -L "$server" send-keys -t fls -l "45"
+tmux -L "$server" send-keys -t fls Enter
+wait_for "NUMBERS DRAWN"
+tmux -L "$server" send-keys -t fls -l "6"
+tmux -L "$server" send-keys -t fls Enter
+wait_for "FILE CODE"
+tmux -L "$server" send-keys -t fls -l "qq"
+tmux -L "$server" send-keys -t fls Enter
+wait_for "File name is C:QQ6-45.ZEV"
+wait_for "<ENTER> if correct, otherwise type any key."
+screen=$(tmux -L "$server" capture-pane -p -t fls)
+row22=$(sed -n 22p <<<"$screen")
+[ "${row22:1:4}|${row22:19:10}|${row22:37:7}" = "WEEK|High = 45 |6 drawn" ] || fail "row 22 lacks the answers"
+tmux -L "$server" send-keys -t fls Enter
+wait_for_field 2 "QQ6-45.ZEV"
+check_end
+[ -f "$work/QQ6-45.ZEV" ] || fail "QQ6-45.ZEV was not made"
+[ "$(wc -c <"$work/QQ6-45.ZEV")" -eq 39 ] || fail "QQ6-45.ZEV is not one 39-byte header"
+header=$(printf '%-4s%-3s%-3s%21s%-8s' 1 6 45 '' WEEK)  # count, size, highest, fields 4-10, name
+[ "$(cat "$work/QQ6-45.ZEV")" = "$header" ] || fail "header: '$(cat "$work/QQ6-45.ZEV")'"
+[ "$(field 3 | tr -d ' ')" = 45 ] || fail "field 3 is '$(field 3)'"
+[ "$(field 4 | tr -d ' ')" = 6 ] || fail "field 4 is '$(field 4)'"
+[ "$(field 7 | sed 's/ *$//')" = WEEK ] || fail "field 7 is '$(field 7)'"
+
+# --- Select another lottery: the list is sorted, number 2 is NY5-39.
+set_field 12 "OPEN"
+set_field 10 " 0"
+run_manager
+wait_for " Type the Number (No.) left of the desired lottery file"
+screen=$(tmux -L "$server" capture-pane -p -t fls)
+for entry in "  1.  CA6-49" "  2.  NY5-39" "  3.  NY6-59" "  4.  QQ6-45"; do
+  grep -qF -- "$entry" <<<"$screen" || fail "the list lacks '$entry'"
+done
+tmux -L "$server" send-keys -t fls -l "2"
+tmux -L "$server" send-keys -t fls Enter
+wait_for "NY 5/39  drawing 5 from 39  with 998 drawings. <-- File to use? (y/n)"
+tmux -L "$server" send-keys -t fls -l "y"
+wait_for_field 2 "NY5-39.ZEV"
+check_end
+[ "$(field 3)" = " 39" ] || fail "field 3 is '$(field 3)'"
+[ "$(field 4)" = " 5" ] || fail "field 4 is '$(field 4)'"
+[ "$(field 7 | sed 's/ *$//')" = "NY 5/39" ] || fail "field 7 is '$(field 7)'"
+[ -f "$work/QQ6-45.ZEV" ] && [ -f "$work/CA6-49.ZEV" ] || fail "a lottery file went missing"
+echo "file manager create and select: passed"
