@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/closing_line.h"
 #include "common/number_text.h"
 #include "files/lottery_list.h"
 #include "files/new_lottery.h"
@@ -11,17 +12,9 @@ namespace numora {
 namespace {
 
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
-constexpr std::uint8_t kBlackOnLightGrey = 0x70;
 
-// The way the program stops without starting another one: a cleared screen, one line in black
-// on light grey across row 1, the cursor below it, as the DOS prompt would follow.
-void StopWithLine(FileManager& fm, std::string_view line) {
-  ClearScreen(fm);
-  fm.console.PrintAt(std::string(kColumns, ' '), 0, 1, 1, kBlackOnLightGrey);
-  fm.console.PrintAt(line, 0, 1, 1, kBlackOnLightGrey);
-  fm.console.Locate(2, 1);
-  fm.console.SetCursorVisible(true);
-}
+// The way the program stops without starting another one, as the DOS prompt would follow.
+void StopWithLine(FileManager& fm, std::string_view line) { ShowClosingLine(fm.console, line, 1); }
 
 void RunFunction(FileManager& fm) {
   if (fm.function == FileFunction::kCreate) {
@@ -52,9 +45,7 @@ void SetTextColour(FileManager& fm, int foreground, int background) {
 
 void ClearScreen(FileManager& fm) {
   fm.console.SetTextColour(7, 0);
-  fm.console.Locate(1, 1);
-  fm.console.FillToRow(kRows, kLightGreyOnBlack, ' ');
-  fm.console.Locate(1, 1);
+  ClearScreen(fm.console, kLightGreyOnBlack);
 }
 
 void ClearRow(FileManager& fm, int row, std::uint8_t attribute) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "common/closing_line.h"
 #include "common/console.h"
 #include "common/number_text.h"
 #include "common/settings.h"
@@ -22,7 +23,6 @@ constexpr double kLastWait = 1.0;      // before the main menu starts, cut short
 constexpr double kSecondsPerDay = 24 * 3600.0;
 constexpr int kHalvedDelayEffect = 3;  // the block mosaic runs at half the delay
 constexpr std::uint8_t kShadowAttribute = 0x08;   // dark grey on black
-constexpr std::uint8_t kMessageAttribute = 0x70;  // black on light grey
 
 struct IntroState {
   explicit IntroState(Context& context) : ctx(context), console(context) {}
@@ -43,23 +43,10 @@ double SecondsSince(Clock& clock, double start) {
   return elapsed;
 }
 
-void ClearScreen(Console& console) {
-  VideoMemory& video = console.ctx.video();
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) video.Put(row, column, ' ', console.textAttribute);
-  }
-  console.Locate(1, 1);
-}
-
 // Leaves `message` alone on row 1 and the cursor on row 2, where the shell's prompt follows.
 int EndWithMessage(IntroState& state, std::string_view message) {
-  Console& console = state.console;
-  console.CloseScreenLibrary();
-  ClearScreen(console);
-  console.PrintAt(std::string(kColumns, ' '), 0, 1, 1, kMessageAttribute);
-  console.PrintAt(message, 0, 1, 1, kMessageAttribute);
-  console.Locate(2, 1);
-  console.SetCursorVisible(true);
+  state.console.CloseScreenLibrary();
+  ShowClosingLine(state.console, message, 1);
   return 1;
 }
 
@@ -149,7 +136,7 @@ int NextRevealDelay(int delay) { return static_cast<int>(RoundHalfEven(delay - d
 
 int RunIntro(Context& ctx) {
   IntroState state(ctx);
-  ClearScreen(state.console);
+  ClearScreen(state.console, state.console.textAttribute);
   // A cursor blinking over the title screens would spoil them; the main menu gets it back.
   state.console.SetCursorVisible(false);
   ctx.clock.Pause(kOpeningWait);
