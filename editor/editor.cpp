@@ -1,0 +1,229 @@
+#include "editor/editor.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "common/closing_line.h"
+#include "editor/editor_run.h"
+
+namespace numora {
+
+namespace {
+
+constexpr std::string_view kRunAgainLine =
+    "                To run this program again type < ZEV-EDIT >                ";
+constexpr std::string_view kReloadScreen = "RELOAD-MENU";
+constexpr std::string_view kOpenFailureNotice = " The draw file cannot be opened: no change can be saved ";
+constexpr std::string_view kStartFailureNotice = " ZEVMNU2 could not be started ";
+// Numbers have two display places and a 3-byte field.
+constexpr long kMostHighest = 99;
+constexpr long kPageStep = 15;
+constexpr long kEndTopBack = 8;     // End shows the last draws from C - 8 on
+constexpr long kFewestForPaging = 16;
+constexpr unsigned char kAltD = 32;
+constexpr unsigned char kAltI = 23;
+
+bool IsText(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
+
+bool StartUp(EditorRun& run) {
+  const SettingsRead read = ReadSettings(run.ctx.files);
+  if (read.state == SettingsState::kMissing) {
+    ShowClosingLine(run.console, kSettingsMissingMessage, 1);
+    return false;
+  }
+  run.settings = read.settings;
+  run.colourOn = ColourOn(run.settings);
+  run.highest = std::clamp(HighestNumber(run.settings), 1L, kMostHighest);
+  run.drawSize = NumberFieldCount(DrawSize(run.settings));
+  run.console.OpenScreenLibrary(kScreenLibraryName);
+  if (run.colourOn) {
+    run.console.SetColour();
+  } else {
+    run.console.SetMonochrome();
+  }
+  const int error = OpenDrawFile(run);
+  const DrawRecord header = run.file.Read(1);
+  // A file without a header (count 0) is a file without draws; its header comes with the first.
+  run.count = std::max(header.Number(kCountField), 1L);
+  run.shownName = ShownLotteryName(header.Field(kNameField));
+  DrawFixedScreen(run);
+  FullRedraw(run, false);
+  if (error != dos_error::kNone) ShowNotice(run, kOpenFailureNotice);
+  return true;
+}
+
+// --- Cursor and page moves ---
+
+void MoveDown(EditorRun& run) {
+  ++run.row;
+  if (run.RecordUnderCursor() > run.count + 1) {
+    --run.row;
+    FullRedraw(run, false);
+    return;
+  }
+  if (run.row > kLastListRow) run.row = kFirstListRow;
+  DrawMarkers(run, true);
+}
+
+void MoveUp(EditorRun& run) {
+  --run.row;
+  if (run.row < kFirstListRow) {
+    run.row = kFirstListRow;
+    DrawMarkers(run, false);
+    return;
+  }
+  DrawMarkers(run, true);
+}
+
+void MoveRight(EditorRun& run) {
+  ++run.column;
+  if (run.column > kDateColumn) run.column = 1;
+  if (run.column > run.drawSize) run.column = kDateColumn;
+  DrawMarkers(run, true);
+}
+
+void MoveLeft(EditorRun& run) {
+  --run.column;
+  if (run.column == kDateColumn - 1) run.column = run.drawSize;
+  if (run.column < 1) run.column = kDateColumn;
+  DrawMarkers(run, true);
+}
+
+// After a page move the cursor row must still point into the list or at the line after LAST.
+void KeepCursorInList(EditorRun& run) {
+  if (run.RecordUnderCursor() > run.count + 1) run.row = kFirstListRow;
+}
+
+void PageDown(EditorRun& run) {
+  ClearListArea(run);
+  if (run.DrawCount() < kFewestForPaging) {
+    ErrorTune(run);
+    FullRedraw(run, false);
+    return;
+  }
+  run.top += kPageStep;
+  if (run.top > run.DrawCount()) run.top = run.count - (kPageStep - 1);
+  KeepCursorInList(run);
+  FullRedraw(run, false);
+}
+
+void PageUp(EditorRun& run) {
+  ClearListArea(run);
+  run.top = std::max(run.top - kPageStep, 2L);
+  FullRedraw(run, false);
+}
+
+void PageHome(EditorRun& run) {
+  ClearListArea(run);
+  run.top = 2;
+  FullRedraw(run, false);
+}
+
+void PageEnd(EditorRun& run) {
+  ClearListArea(run);
+  run.top = std::max(run.count - kEndTopBack, 2L);
+  KeepCursorInList(run);
+  FullRedraw(run, false);
+}
+
+void HandleExtendedKey(EditorRun& run, unsigned char scanCode) {
+  if (scanCode != kAltD) RememberCursor(run);
+  switch (scanCode) {
+    case scan::kIns: EditFieldOrAppend(run); break;
+    case kAltD: DeleteDraw(run); break;
+    case kAltI: InsertDraw(run); break;
+    case scan::kDown: MoveDown(run); break;
+    case scan::kUp: MoveUp(run); break;
+    case scan::kRight: MoveRight(run); break;
+    case scan::kLeft: MoveLeft(run); break;
+    case scan::kPgDn: PageDown(run); break;
+    case scan::kPgUp: PageUp(run); break;
+    case scan::kHome: PageHome(run); break;
+    case scan::kEnd: PageEnd(run); break;
+    default: ErrorTune(run); break;
+  }
+}
+
+void HandleListKey(EditorRun& run, const Key& key) {
+  if (IsExtended(key)) {
+    HandleExtendedKey(run, static_cast<unsigned char>(key[1]));
+  } else if (IsText(key, '=')) {
+    EditFieldOrAppend(run);
+  } else if (IsText(key, 'P')) {
+    PrintAllDraws(run);
+  } else if (IsText(key, '?') || IsText(key, '/')) {
+    ShowHelpPages(run);
+  } else {
+    ErrorTune(run);
+  }
+}
+
+// --- Leaving ---
+
+// The menu did not start: the editor stays, with its screen and files as before.
+void ResumeAfterFailedStart(EditorRun& run) {
+  ErrorTune(run);
+  run.console.OpenScreenLibrary(kScreenLibraryName);
+  OpenDrawFile(run);
+  DrawFixedScreen(run);
+  FullRedraw(run, false);
+  ShowNotice(run, kStartFailureNotice);
+}
+
+// The exit status when the program ends; nothing while the editor stays.
+std::optional<int> Leave(EditorRun& run) {
+  if (!CompletenessCheck(run)) return std::nullopt;
+  run.file.Close();
+  Console& console = run.console;
+  if (MenuOpen(run.settings)) {
+    console.ShowScreen(0, 0, kReloadScreen);
+    console.CloseScreenLibrary();
+    run.ctx.launcher.Start(kMenuProgramName);
+    ResumeAfterFailedStart(run);
+    return std::nullopt;
+  }
+  console.SetTextColour(0, 7);
+  console.Locate(1, 1);
+  console.PrintLine(kRunAgainLine);
+  console.SetTextColour(7, 0);
+  console.CloseScreenLibrary();
+  return 0;
+}
+
+}  // namespace
+
+Key ReadEditorKey(EditorRun& run) {
+  Key key = run.ctx.keyboard.WaitKey();
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+bool IsExtendedScan(const Key& key, unsigned char scanCode) {
+  return IsExtended(key) && static_cast<unsigned char>(key[1]) == scanCode;
+}
+
+void ErrorTune(EditorRun& run) { PlayErrorTune(run.ctx); }
+
+std::uint8_t Paint(const EditorRun& run, ColourPair colour, ColourPair mono) {
+  const ColourPair used = run.colourOn ? colour : mono;
+  return static_cast<std::uint8_t>(MakeAttribute(used.foreground, used.background));
+}
+
+int RunEditor(Context& ctx) {
+  EditorRun run(ctx);
+  if (!StartUp(run)) return 1;
+  for (;;) {
+    const Key key = ReadEditorKey(run);
+    WipeNotice(run);
+    if (IsText(key, kEsc)) {
+      if (const std::optional<int> status = Leave(run)) return *status;
+      continue;
+    }
+    HandleListKey(run, key);
+  }
+}
+
+}  // namespace numora

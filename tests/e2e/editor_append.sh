@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The winning-draw editor on a real terminal: tmux at 80 x 25 in a working directory with the
+# shipped files, the sample lottery cut to 20 draws. A new draw is appended after LAST with the
+# keys, numbers 1 to 6 and the date 12/25/24, and Esc leaves: the main menu, when it is built,
+# must then show 21 draws and the new date; the draw file must hold the draw either way.
+# Usage: editor_append.sh BIN_DIR SOURCE_DIR
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source_dir=$2
+library="$bin/../ANFIL.SLB"
+work=$(mktemp -d)
+server=numora-editor-e2e-$$
+cleanup() {
+  tmux -L "$server" kill-server 2>/dev/null || true
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  tmux -L "$server" capture-pane -p -t editor 2>/dev/null || true
+  exit 1
+}
+
+wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at most)
+  for _ in $(seq 100); do
+    tmux -L "$server" capture-pane -p -t editor | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed '$1'"
+}
+
+keys() { tmux -L "$server" send-keys -t editor "$@"; }
+typed() { tmux -L "$server" send-keys -t editor -l -- "$1"; }
+
+[ -x "$bin/ZEV-EDIT" ] || fail "no $bin/ZEV-EDIT"
+cp -- "$source_dir"/shipped/* "$work/"
+cp -- "$library" "$work/ANFIL.SLB"
+sed -i 's/"CLOSED"/"OPEN"/' "$work/AN-4.DAT"
+grep -qF '"OPEN"' "$work/AN-4.DAT" || fail "could not mark the settings open"
+draw_file=$(tr -d '\r' <"$work/AN-4.DAT" | cut -d, -f2 | tr -d '"')
+# The samples are full (998 draws); keep the header and 20 draws.
+head -c $((21 * 39)) -- "$work/$draw_file" >"$work/cut" && mv -- "$work/cut" "$work/$draw_file"
+printf ' 21 ' | dd of="$work/$draw_file" bs=1 count=4 conv=notrunc status=none
+
+tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s editor \
+  "cd '$work' && '$bin/ZEV-EDIT'; echo \$? > status; sleep 60"
+
+wait_for "SCREEN EDIT"
+wait_for "17.   6"
+# End shows draws 12 to 20 on rows 5 to 13; the line after LAST is row 14.
+keys End
+for _ in $(seq 9); do keys Down; done
+typed "="
+wait_for "+/-  to change"
+for number in 1 2 3 4 5 6; do
+  if [ "$number" -gt 1 ]; then
+    keys Right
+    typed "="
+  fi
+  for _ in $(seq "$number"); do typed "+"; done
+  keys Enter
+done
+keys Right
+typed "="
+wait_for "Type new date"
+typed "12/25/24"
+keys Enter
+sleep 0.3
+screen=$(tmux -L "$server" capture-pane -p -t editor)
+sed -n 14p <<<"$screen" | grep -qE "LAST +1 +2 +3 +4 +5 +6 .*12/25/24" || fail "row 14 does not show the new draw"
+keys Escape
+
+expected_draw=$(printf '%-4s%-3s%-3s%-3s%-3s%-3s%-12s%s' " 1" " 2" " 3" " 4" " 5" " 6" "" "12/25/24")
+if [ -x "$bin/ZEVMNU2" ]; then
+  wait_for "MAIN MENU"
+  wait_for "draws on file"
+  screen=$(tmux -L "$server" capture-pane -p -t editor)
+  sed -n 14p <<<"$screen" | grep -qE " 21 +draws on file" || fail "the menu does not show 21 draws"
+  sed -n 15p <<<"$screen" | grep -qF "12/25/24" || fail "the menu does not show the new date"
+else
+  wait_for "ZEVMNU2 could not be started"
+fi
+[ "$(head -c 4 -- "$work/$draw_file")" = " 22 " ] || fail "header count is '$(head -c 4 -- "$work/$draw_file")'"
+[ "$(tail -c 39 -- "$work/$draw_file")" = "$expected_draw" ] || fail "last record is '$(tail -c 39 -- "$work/$draw_file")'"
+echo "editor append: 1 passed, 0 failed"
