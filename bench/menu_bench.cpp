@@ -2,67 +2,18 @@
 // Pauses cost nothing here, so this is the program's own work: settings, header, library
 // screens, reveal steps and the lottery's values.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "common/drawfile.h"
 #include "common/settings.h"
 #include "menu/main_menu.h"
 #include "platform/context.h"
+#include "tests/harness/harness.h"
 
 namespace numora {
 namespace {
-
-// The run ends at the first key wait: the main menu is on the screen by then.
-struct MenuDrawn {};
-
-class BenchDisplay : public Display {
- public:
-  BenchDisplay() { video_.Clear(); }
-  VideoMemory& Video() override { return video_; }
-  void Present() override {}
-
- private:
-  VideoMemory video_;
-};
-
-class BenchKeyboard : public Keyboard {
- public:
-  void Flush() override {}
-  bool KeyWaiting() override { return false; }
-  Key TakeKey() override { return {}; }
-  Key WaitKey() override { throw MenuDrawn{}; }
-  Key WaitKeyFor(std::chrono::milliseconds) override { throw MenuDrawn{}; }
-};
-
-class FreeClock : public Clock {
- public:
-  double SecondsSinceMidnight() override { return 43200; }
-  std::string TimeText() override { return "12:00:00"; }
-  std::string DateText() override { return "12-22-2026"; }
-  void Pause(double) override {}
-};
-
-class SilentSpeaker : public Speaker {
- public:
-  void Play(std::string_view) override {}
-  void Beep() override {}
-};
-
-class NoPrinter : public Printer {
- public:
-  int Status() override { return kNoPrinter; }
-  void Send(std::string_view) override {}
-  void EndReport() override {}
-};
-
-class NoLauncher : public Launcher {
- public:
-  int Start(std::string_view) override { return 2; }
-};
 
 // The build puts ANFIL.SLB one folder above the benchmarks.
 std::filesystem::path BuiltLibrary() {
@@ -86,10 +37,9 @@ std::string LotteryOf998Draws() {
 }
 
 void MainMenuStart(benchmark::State& state) {
-  char pattern[] = "/tmp/numora-menu-bench-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
-  std::filesystem::copy_file(BuiltLibrary(), dir / "ANFIL.SLB");
-  std::ofstream(dir / "CA6-49.ZEV", std::ios::binary) << LotteryOf998Draws();
+  testing::Harness h;
+  std::filesystem::copy_file(BuiltLibrary(), h.dir.path() / "ANFIL.SLB");
+  h.dir.Write("CA6-49.ZEV", LotteryOf998Draws());
   Settings settings;
   settings.dataPrefix = "C:";
   settings.drawFileName = "CA6-49.ZEV";
@@ -97,24 +47,12 @@ void MainMenuStart(benchmark::State& state) {
   settings.sound = " 1";
   settings.help = " 0";
   settings.menuMarker = "OPEN";
-  std::ofstream(dir / "AN-4.DAT", std::ios::binary) << SettingsLine(settings);
-
-  BenchDisplay display;
-  BenchKeyboard keyboard;
-  FreeClock clock;
-  SilentSpeaker speaker;
-  NoPrinter printer;
-  DosFiles files(dir);
-  NoLauncher launcher;
-  Context ctx{display, keyboard, clock, speaker, printer, files, launcher};
+  h.dir.Write("AN-4.DAT", SettingsLine(settings));
+  // With no keys scripted the run ends at the first key wait: the main menu is drawn by then.
   for (auto _ : state) {
-    try {
-      RunMainMenu(ctx);
-    } catch (const MenuDrawn&) {
-    }
-    benchmark::DoNotOptimize(display.Video().pages[0][0]);
+    h.Run(RunMainMenu);
+    benchmark::DoNotOptimize(h.display.Video().pages[0][0]);
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(MainMenuStart)->Unit(benchmark::kMicrosecond);
 
