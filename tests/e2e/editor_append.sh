@@ -8,31 +8,8 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$2
 library="$bin/../ANFIL.SLB"
-work=$(mktemp -d)
-server=numora-editor-e2e-$$
-cleanup() {
-  tmux -L "$server" kill-server 2>/dev/null || true
-  rm -rf -- "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  tmux -L "$server" capture-pane -p -t editor 2>/dev/null || true
-  exit 1
-}
-
-wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at most)
-  for _ in $(seq 100); do
-    tmux -L "$server" capture-pane -p -t editor | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed '$1'"
-}
-
-keys() { tmux -L "$server" send-keys -t editor "$@"; }
-typed() { tmux -L "$server" send-keys -t editor -l -- "$1"; }
+session=editor
+source "$(dirname "$0")/tmux.bash"
 
 [ -x "$bin/ZEV-EDIT" ] || fail "no $bin/ZEV-EDIT"
 cp -- "$source_dir"/shipped/* "$work/"
@@ -44,7 +21,7 @@ draw_file=$(tr -d '\r' <"$work/AN-4.DAT" | cut -d, -f2 | tr -d '"')
 head -c $((21 * 39)) -- "$work/$draw_file" >"$work/cut" && mv -- "$work/cut" "$work/$draw_file"
 printf ' 21 ' | dd of="$work/$draw_file" bs=1 count=4 conv=notrunc status=none
 
-tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s editor \
+start_session \
   "cd '$work' && '$bin/ZEV-EDIT'; echo \$? > status; sleep 60"
 
 wait_for "SCREEN EDIT"
@@ -68,7 +45,7 @@ wait_for "Type new date"
 typed "12/25/24"
 keys Enter
 sleep 0.3
-screen=$(tmux -L "$server" capture-pane -p -t editor)
+screen=$(screen_text)
 sed -n 14p <<<"$screen" | grep -qE "LAST +1 +2 +3 +4 +5 +6 .*12/25/24" || fail "row 14 does not show the new draw"
 keys Escape
 
@@ -76,7 +53,7 @@ expected_draw=$(printf '%-4s%-3s%-3s%-3s%-3s%-3s%-12s%s' " 1" " 2" " 3" " 4" " 5
 if [ -x "$bin/ZEVMNU2" ]; then
   wait_for "MAIN MENU"
   wait_for "draws on file"
-  screen=$(tmux -L "$server" capture-pane -p -t editor)
+  screen=$(screen_text)
   sed -n 14p <<<"$screen" | grep -qE " 21 +draws on file" || fail "the menu does not show 21 draws"
   sed -n 15p <<<"$screen" | grep -qF "12/25/24" || fail "the menu does not show the new date"
 else

@@ -6,34 +6,14 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
-work=$(mktemp -d)
-server=numora-fls-$$
-cleanup() {
-  tmux -L "$server" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  tmux -L "$server" capture-pane -p -t fls 2>/dev/null || true
+session=fls
+source "$(dirname "$0")/tmux.bash"
+fail_extra() {
   echo "--- AN-4.DAT:"
   cat "$work/AN-4.DAT" 2>/dev/null || true
-  exit 1
 }
 
-wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at most)
-  for _ in $(seq 100); do
-    tmux -L "$server" capture-pane -p -t fls | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed '$1'"
-}
-
-field() {  # field N: settings field N without its quotes
-  tr -d '\r' <"$work/AN-4.DAT" | awk -F'","' -v n="$1" '{ gsub(/^"|"$/, ""); print $n }'
-}
+field() { settings_field "$work/AN-4.DAT" "$1"; }  # field N: settings field N without its quotes
 
 set_field() {  # set_field N VALUE: rewrites AN-4.DAT with field N replaced
   tr -d '\r' <"$work/AN-4.DAT" | awk -F'","' -v n="$1" -v value="$2" -v OFS='","' \
@@ -50,9 +30,8 @@ wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALU
 }
 
 run_manager() {  # a fresh tmux server running ZEV-FLS in the working folder
-  tmux -L "$server" kill-server 2>/dev/null || true
   rm -f "$work/status"
-  tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s fls \
+  start_session \
     "cd '$work' && '$bin/ZEV-FLS'; echo \$? > status; sleep 60"
 }
 
@@ -75,25 +54,25 @@ set_field 10 " 1"
 # --- Create a lottery: name, highest number, numbers drawn, code, then Enter to confirm.
 run_manager
 wait_for "Screen name of the new lottery:"
-tmux -L "$server" send-keys -t fls -l "Week"
-tmux -L "$server" send-keys -t fls Enter
+typed "Week"
+keys Enter
 wait_for "HIGHEST NUMBER"
-tmux -L "$server" send-keys -t fls -l "61"
-tmux -L "$server" send-keys -t fls Enter   # out of range: asked again
-tmux -L "$server" send-keys -t fls -l "45"
-tmux -L "$server" send-keys -t fls Enter
+typed "61"
+keys Enter   # out of range: asked again
+typed "45"
+keys Enter
 wait_for "NUMBERS DRAWN"
-tmux -L "$server" send-keys -t fls -l "6"
-tmux -L "$server" send-keys -t fls Enter
+typed "6"
+keys Enter
 wait_for "FILE CODE"
-tmux -L "$server" send-keys -t fls -l "qq"
-tmux -L "$server" send-keys -t fls Enter
+typed "qq"
+keys Enter
 wait_for "File name is C:QQ6-45.ZEV"
 wait_for "<ENTER> if correct, otherwise type any key."
-screen=$(tmux -L "$server" capture-pane -p -t fls)
+screen=$(screen_text)
 row22=$(sed -n 22p <<<"$screen")
 [ "${row22:1:4}|${row22:19:10}|${row22:37:7}" = "WEEK|High = 45 |6 drawn" ] || fail "row 22 lacks the answers"
-tmux -L "$server" send-keys -t fls Enter
+keys Enter
 wait_for_field 2 "QQ6-45.ZEV"
 check_end
 [ -f "$work/QQ6-45.ZEV" ] || fail "QQ6-45.ZEV was not made"
@@ -109,14 +88,14 @@ set_field 12 "OPEN"
 set_field 10 " 0"
 run_manager
 wait_for " Type the Number (No.) left of the desired lottery file"
-screen=$(tmux -L "$server" capture-pane -p -t fls)
+screen=$(screen_text)
 for entry in "  1.  CA6-49" "  2.  NY5-39" "  3.  NY6-59" "  4.  QQ6-45"; do
   grep -qF -- "$entry" <<<"$screen" || fail "the list lacks '$entry'"
 done
-tmux -L "$server" send-keys -t fls -l "2"
-tmux -L "$server" send-keys -t fls Enter
+typed "2"
+keys Enter
 wait_for "NY 5/39  drawing 5 from 39  with 998 drawings. <-- File to use? (y/n)"
-tmux -L "$server" send-keys -t fls -l "y"
+typed "y"
 wait_for_field 2 "NY5-39.ZEV"
 check_end
 [ "$(field 3)" = " 39" ] || fail "field 3 is '$(field 3)'"

@@ -11,20 +11,8 @@ set -euo pipefail
 bin=$1
 source_dir=$2
 
-work=$(mktemp -d)
-server=numora-intro-$$
-cleanup() {
-  tmux -L "$server" kill-server 2>/dev/null || true
-  rm -rf -- "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  tmux -L "$server" capture-pane -p -t intro 2>/dev/null || true
-  exit 1
-}
+session=intro
+source "$(dirname "$0")/tmux.bash"
 
 [ -x "$bin/ZEVINTRO" ] || fail "ZEVINTRO is not built in $bin"
 [ -f "$bin/../ANFIL.SLB" ] || fail "the build has no screen library"
@@ -39,31 +27,13 @@ printf '#!/usr/bin/env bash\nexit 0\n' >"$stubs/cmake"
 printf '#!/usr/bin/env bash\nexit 0\n' >"$stubs/ninja"
 chmod +x -- "$stubs/cmake" "$stubs/ninja"
 
-# Field $2 (from 1) of the one-line settings file $1, without its quotes.
-settings_field() {
-  local line
-  line=$(tr -d '\r' <"$1")
-  IFS=, read -r -a fields <<<"$line"
-  local field=${fields[$(($2 - 1))]}
-  printf '%s' "${field//\"/}"
-}
-
 # $1: the working directory. Runs the launcher in a new tmux session until it ends.
 run_intro() {
   local home=$1
-  tmux -L "$server" kill-server 2>/dev/null || true
   rm -f -- "$work/status"
-  tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s intro \
+  start_session \
     "stty -a > '$work/stty-before'; PATH='$stubs':\"\$PATH\" NUMORA_HOME='$home' NUMORA_BUILD_DIR='$build' \
      bash '$source_dir/ZEV' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/stty-after'; sleep 60"
-}
-
-wait_for_file() {  # wait_for_file PATH SECONDS
-  for _ in $(seq $(($2 * 10))); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 check_marked_open() {  # check_marked_open HOME
@@ -84,10 +54,10 @@ printf '#!/usr/bin/env bash\npwd > "%s"\n' "$work/menu-started" >"$build/bin/ZEV
 chmod +x -- "$build/bin/ZEVMNU2"
 run_intro "$home"
 for _ in $(seq 50); do
-  tmux -L "$server" capture-pane -p -t intro | grep -qF "L O T T E R Y" && break
+  screen_text | grep -qF "L O T T E R Y" && break
   sleep 0.1
 done
-tmux -L "$server" capture-pane -p -t intro | grep -qF "L O T T E R Y" || fail "no title screen shown"
+screen_text | grep -qF "L O T T E R Y" || fail "no title screen shown"
 wait_for_file "$work/menu-started" 30 || fail "ZEVMNU2 was not started: $(cat "$work/stderr" 2>/dev/null)"
 [ "$(cat "$work/menu-started")" = "$home" ] || fail "ZEVMNU2 started in $(cat "$work/menu-started")"
 wait_for_file "$work/status" 10 || fail "the chain did not end"
@@ -98,13 +68,13 @@ rm -- "$build/bin/ZEVMNU2"
 home="$work/home two"
 run_intro "$home"
 sleep 1.5
-tmux -L "$server" send-keys -t intro Enter
+keys Enter
 wait_for_file "$work/status" 20 || fail "the introduction did not end"
 [ "$(cat "$work/status")" = 1 ] || fail "ended with status $(cat "$work/status")"
-screen=$(tmux -L "$server" capture-pane -p -t intro)
+screen=$(screen_text)
 [ "$(sed -n 1p <<<"$screen")" = " The main menu program ZEVMNU2 could not be started" ] || fail "row 1"
 [ -z "$(sed -n '2,25p' <<<"$screen" | tr -d ' \n')" ] || fail "more than one line on the screen"
-[ "$(tmux -L "$server" display -p -t intro '#{cursor_y}')" = 1 ] || fail "the cursor is not on row 2"
+[ "$(tmux -L "$server" display -p -t "$session" '#{cursor_y}')" = 1 ] || fail "the cursor is not on row 2"
 check_marked_open "$home"
 diff "$work/stty-before" "$work/stty-after" || fail "the terminal modes were not restored"
 echo "intro_runs: ok"

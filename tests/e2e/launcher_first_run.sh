@@ -6,8 +6,8 @@
 set -euo pipefail
 source_dir=$2
 
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
+session=launcher  # no terminal here; the shared helpers give the working folder and settings_field
+source "$(dirname "$0")/tmux.bash"
 # Blanks in every path, so that a missing quote in the launcher shows.
 home="$work/numora home"
 build="$work/fake build"
@@ -15,7 +15,7 @@ stubs="$work/stub tools"
 cmake_log="$work/cmake calls"
 mkdir -p -- "$build/bin" "$stubs"
 
-fail() {
+fail() {  # no screen to show here
   printf 'FAIL: %s\n' "$*" >&2
   exit 1
 }
@@ -45,15 +45,6 @@ check_draw_file() {
 trailing_blanks_cut() {
   local text=$1
   printf '%s' "${text%"${text##*[! ]}"}"
-}
-
-# Field $2 (from 1) of the one-line settings file $1, without its quotes.
-settings_field() {
-  local line
-  line=$(tr -d '\r' <"$1")
-  IFS=, read -r -a fields <<<"$line"
-  local field=${fields[$(($2 - 1))]}
-  printf '%s' "${field//\"/}"
 }
 
 # --- First run: everything shipped is installed as shipped.

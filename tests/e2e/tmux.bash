@@ -1,0 +1,49 @@
+# Shared by the end-to-end scripts (sourced, not run): a temporary working folder, a private
+# tmux server whose one session is an 80 x 25 terminal, and waits on what that terminal shows.
+# Set `session` before sourcing; define `fail_extra` to show more when a check fails.
+
+work=$(mktemp -d)
+server=numora-e2e-$session-$$
+cleanup() {
+  tmux -L "$server" kill-server 2>/dev/null || true
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+
+screen_text() { tmux -L "$server" capture-pane -p -t "$session" 2>/dev/null; }
+
+fail() {  # fail MESSAGE: says what went wrong, shows the screen, and ends the script
+  echo "FAIL: $*"
+  echo "--- screen:"
+  screen_text || true
+  if declare -F fail_extra >/dev/null; then fail_extra; fi
+  exit 1
+}
+
+wait_for() {  # wait_for TEXT: until the terminal shows TEXT (10 s at most)
+  for _ in $(seq 100); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed '$1'"
+}
+
+wait_for_file() {  # wait_for_file PATH SECONDS: until PATH is there and not empty
+  for _ in $(seq $(($2 * 10))); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_session() {  # start_session COMMAND: a fresh terminal running COMMAND
+  tmux -L "$server" kill-server 2>/dev/null || true
+  tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s "$session" "$1"
+}
+
+keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
+typed() { tmux -L "$server" send-keys -t "$session" -l -- "$1"; }
+
+settings_field() {  # settings_field FILE N: field N (from 1) of a settings file, without quotes
+  tr -d '\r' <"$1" | awk -F'","' -v n="$2" '{ gsub(/^"|"$/, ""); print $n }'
+}
