@@ -1,0 +1,196 @@
+#include <cctype>
+
+#include "common/closing_line.h"
+#include "common/number_text.h"
+#include "dryspell/dryspell.h"
+
+namespace numora {
+
+namespace {
+
+enum class HelpAnswer { kEnter, kEsc, kOther };
+
+bool IsKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
+
+// The keyboard buffer emptied, then one key, a letter in upper case.
+Key ReadKeyUpper(DrySpellRun& run) {
+  run.ctx.keyboard.Flush();
+  Key key = run.ctx.keyboard.WaitKey();
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key;
+}
+
+// A help screen and its one key; any key but Enter and Esc plays the error tune.
+HelpAnswer AskHelp(DrySpellRun& run, std::string_view screen) {
+  run.console.ShowScreen(0, 0, screen);
+  if (screen == kListHelpScreen) run.console.PrintAt("<Esc> = Main Menu", 0, 25, 2, Colour(run, 9, 0));
+  const Key key = run.ctx.keyboard.WaitKey();
+  if (IsKey(key, kEsc)) return HelpAnswer::kEsc;
+  if (IsKey(key, kEnter)) return HelpAnswer::kEnter;
+  PlayErrorTune(run.ctx);
+  return HelpAnswer::kOther;
+}
+
+void OpenLottery(DrySpellRun& run) {
+  run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings);
+  const DrawHeader header = run.file.ReadHeaderRepairingCount();
+  run.recordCount = header.recordCount;
+  run.drawSize = header.drawSize;
+  run.high = header.highestNumber;
+  run.name = std::string(TrimBlanks(header.name));
+  run.history = DrawHistory::Load(run.ctx.files, run.settings);
+}
+
+ScanEnd Scan(DrySpellRun& run) {
+  return ScanDrySpells(
+      run.tables, run.recordCount, [&run] { return EscPressed(run); },
+      [&run](long record, std::vector<long>& numbers) { run.history.ReadNumbers(record, run.drawSize, numbers); });
+}
+
+void ShowTooFew(DrySpellRun& run) {
+  ClearInColour(run, 7, 0);
+  run.console.PrintAt(kTooFewMessage, 0, 12, 1, Colour(run, 14, 4));
+  run.console.Locate(12, 1 + static_cast<int>(kTooFewMessage.size()));
+  run.console.SetCursorVisible(true);
+  run.ctx.keyboard.WaitKey();
+}
+
+// From the clearing of the tables to the percentages: the help screen when the help flag is
+// set (unless the user has just come through it), the progress screen and the scan.
+Flow Analyse(DrySpellRun& run, bool helpJustShown) {
+  for (;;) {
+    ResetSpells(run.tables, run.high);
+    if (run.helpOn && !helpJustShown) {
+      const HelpAnswer answer = AskHelp(run, kChartHelpScreen);
+      if (answer == HelpAnswer::kEsc) return Flow::kLeave;
+      if (answer == HelpAnswer::kOther) continue;
+    }
+    helpJustShown = false;
+    DrawProgressScreen(run);
+    const ScanEnd end = Scan(run);
+    if (end == ScanEnd::kEscape) return Flow::kLeave;
+    if (!SettleLongest(run.tables, end, run.recordCount)) {
+      ShowTooFew(run);
+      return Flow::kLeave;
+    }
+    ComputePercentages(run.tables);
+    return Flow::kGoOn;
+  }
+}
+
+// "?" on the chart: its help screen, then the analysis again as Enter or another key says.
+Flow ChartHelp(DrySpellRun& run) {
+  const HelpAnswer answer = AskHelp(run, kChartHelpScreen);
+  if (answer == HelpAnswer::kEsc) return Flow::kLeave;
+  return Analyse(run, answer == HelpAnswer::kEnter);
+}
+
+// The chart and its keys; kGoOn means on to the list.
+Flow ChartScreen(DrySpellRun& run) {
+  for (;;) {
+    if (DrawChart(run) == Flow::kLeave) return Flow::kLeave;
+    for (bool redraw = false; !redraw;) {
+      const Key key = ReadKeyUpper(run);
+      if (IsKey(key, '?')) {
+        if (ChartHelp(run) == Flow::kLeave) return Flow::kLeave;
+        redraw = true;
+      } else if (IsKey(key, 'P')) {
+        if (PrintChartReport(run) == Flow::kLeave) return Flow::kLeave;
+      } else if (IsKey(key, kEnter)) {
+        return Flow::kGoOn;
+      } else if (IsKey(key, kEsc)) {
+        return Flow::kLeave;
+      } else {
+        PlayErrorTune(run.ctx);
+      }
+    }
+  }
+}
+
+// The list and its keys, through its help screen when the flag is set or "?" asked for it;
+// every way out of the list leaves the program.
+void ListScreen(DrySpellRun& run) {
+  bool helpAsked = false;
+  for (;;) {
+    if (run.helpOn || helpAsked) {
+      helpAsked = false;
+      const HelpAnswer answer = AskHelp(run, kListHelpScreen);
+      if (answer == HelpAnswer::kEsc) return;
+      if (answer == HelpAnswer::kOther) continue;
+    }
+    DrawTopList(run);
+    for (;;) {
+      const Key key = ReadKeyUpper(run);
+      if (IsKey(key, '?')) {
+        helpAsked = true;
+        break;
+      }
+      if (IsKey(key, 'P')) {
+        PrintListReport(run);
+      } else if (IsKey(key, kEnter) || IsKey(key, kEsc)) {
+        return;
+      } else {
+        PlayErrorTune(run.ctx);
+      }
+    }
+  }
+}
+
+// Back to the main menu program; only a failed start comes back here.
+int Leave(DrySpellRun& run) {
+  run.console.ShowScreen(0, 0, "RELOAD-MENU");
+  run.console.ShadowOff();
+  run.console.CloseScreenLibrary();
+  run.file.Close();
+  run.ctx.launcher.Start(kDrySpellMainMenu);
+  PlayErrorTune(run.ctx);
+  ShowClosingLine(run.console, kDrySpellMenuStartFailed, 1);
+  return 1;
+}
+
+// Start-up steps 1 and 2; false when the program is not to run (the reason is on the screen).
+bool StartUp(DrySpellRun& run, int& exitStatus) {
+  const int library = run.console.OpenScreenLibrary(kScreenLibraryName);
+  run.console.SetShadow(0, static_cast<std::uint8_t>(MakeAttribute(8, 0)));
+  const SettingsRead read = ReadSettings(run.ctx.files);
+  if (read.state == SettingsState::kMissing) {
+    ShowClosingLine(run.console, kSettingsMissingMessage, 1);
+    exitStatus = 1;
+    return false;
+  }
+  run.settings = read.settings;
+  run.colourOn = ColourOn(run.settings);
+  run.helpOn = HelpScreensOn(run.settings);
+  if (run.colourOn) {
+    run.console.SetColour();
+  } else {
+    run.console.SetMonochrome();
+  }
+  if (MenuClosed(run.settings)) {
+    ShowClosingLine(run.console, kDrySpellClosedMessage, 10);
+    exitStatus = 0;
+    return false;
+  }
+  if (library != screen_result::kDone) {
+    ShowClosingLine(run.console, kDrySpellLibraryMissing, 1);
+    exitStatus = 1;
+    return false;
+  }
+  // Blinking is the adapter's own default; the progress screen's smiling face relies on it.
+  run.console.EnableBlink();
+  return true;
+}
+
+}  // namespace
+
+int RunDrySpells(Context& ctx) {
+  DrySpellRun run(ctx);
+  int exitStatus = 0;
+  if (!StartUp(run, exitStatus)) return exitStatus;
+  run.console.SetCursorVisible(false);
+  OpenLottery(run);
+  if (Analyse(run, false) == Flow::kGoOn && ChartScreen(run) == Flow::kGoOn) ListScreen(run);
+  return Leave(run);
+}
+
+}  // namespace numora

@@ -1,0 +1,259 @@
+// The list of the top-ranked dry spells, the help screens, the keys and both printed reports.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/dryspell/dryspell_fixture.h"
+
+namespace numora::testing {
+namespace {
+
+// 7 never drawn (L = C - 1 = 100), 8 last drawn 99 draws back, the rest within five draws.
+std::vector<long> NinetyNineSpells() {
+  std::vector<long> spell(50, 0);
+  for (long n = 1; n <= 49; ++n) spell[static_cast<std::size_t>(n)] = 1 + n % 5;
+  spell[7] = 0;
+  spell[8] = 99;
+  return spell;
+}
+
+class DrySpellList : public DrySpellTest {
+ protected:
+  void WriteNinetyNine() { WriteLottery(DrawsWithSpells(NinetyNineSpells(), 10, 100), 10, 49, "Pick"); }
+};
+
+TEST_F(DrySpellList, ListLayoutWithFortyNineHalfBlocksForNinetyNinePercent) {
+  WriteNinetyNine();
+  Keys({kEnterKey});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.Text(2, 60, 16), " TOP DRY SPELLS ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(2, 2, 4), "PICK");
+  EXPECT_EQ(h.Text(6, 15, 42), " 10  20  30  40  50  60  70  80  90  100 %");
+  EXPECT_EQ(h.Char(7, 12), 0xDA);
+  EXPECT_EQ(h.Char(7, 17), 0xC5);
+  EXPECT_EQ(h.Char(7, 62), 0xC5);
+  EXPECT_EQ(h.Char(23, 12), 0xC0);
+  EXPECT_EQ(h.Char(23, 13), 0xC1);
+  EXPECT_EQ(h.Text(7, 1, 4), "Rank");
+  EXPECT_EQ(h.Attr(7, 1), 0x70);
+  EXPECT_EQ(h.Text(7, 64, 12), "Drawings ago");
+  EXPECT_EQ(h.Attr(7, 64), 0x05);
+  // Rank 1: 7, never drawn; rank 2: 8 at 99 %, 49 half blocks, 98 drawings ago.
+  EXPECT_EQ(h.Text(8, 1, 12), " 1     7   \xB4") << ScreenDump(h);
+  EXPECT_EQ(h.Text(8, 13, 51), std::string(50, '\xDF') + " ");
+  EXPECT_EQ(h.Text(9, 1, 12), " 2     8   \xB4");
+  EXPECT_EQ(h.Text(9, 13, 50), std::string(49, '\xDF') + " ");
+  EXPECT_EQ(h.Text(9, 63, 3), " 98");
+  EXPECT_EQ(h.Attr(9, 7), 0x06);
+  EXPECT_EQ(h.Attr(9, 13), 0x02);
+  // Then the spells of 5, equal, in number order: 4, 9, 14, ...: 5 %, two half blocks.
+  EXPECT_EQ(h.Text(10, 1, 15), " 3     4   \xB4\xDF\xDF ");
+  // Ranks 13 to 15: spells of 4 (4 %), 3, 13 and 18 (8 is the 99 % one).
+  EXPECT_EQ(h.Text(22, 1, 15), " 15    18  \xB4\xDF\xDF ");
+  EXPECT_EQ(h.Text(22, 63, 3), " 3 ");
+  // The lottery box, the emblem and the formula.
+  EXPECT_EQ(h.Text(9, 70, 11), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(h.Text(10, 72, 8), "Draw  10");
+  EXPECT_EQ(h.Text(11, 72, 7), "High 49");
+  EXPECT_EQ(h.Attr(10, 72), 0x43);
+  EXPECT_EQ(h.Attr(11, 77), 0x4E);
+  EXPECT_EQ(h.Text(15, 73, 3), "\xDB\xC4\xDB");
+  EXPECT_EQ(h.Text(22, 71, 8), "GIVEN DS");
+  EXPECT_EQ(h.Text(23, 67, 14), "% =\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 ");
+  EXPECT_EQ(h.Text(24, 70, 10), "Longest DS");
+  EXPECT_EQ(h.Text(25, 24, 25), " <P>rint     <?> = HELP! ");
+}
+
+TEST_F(DrySpellList, LatestDrawShowsAsNoughtDrawingsAgo) {
+  WriteLottery({{7, 8, 9, 10, 11, 12}, {3, 5, 12, 18, 27, 33}});
+  Keys({kEnterKey});
+  Run();
+  // Two draws: everything but the latest draw at 100 %, in number order; the latest at 50 %.
+  EXPECT_EQ(h.Text(8, 1, 9), " 1     1 ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(8, 63, 3), " 1 ");
+  EXPECT_EQ(h.Text(10, 6, 3), "  4");
+  EXPECT_EQ(h.Text(10, 63, 3), " 1 ");
+}
+
+TEST_F(DrySpellList, FewerNumbersThanFifteenLeaveTheRestEmpty) {
+  WriteLottery({{1, 2}, {3, 4}, {5, 6}}, 2, 8);
+  Keys({kEnterKey});
+  Run();
+  // 1, 2, 7, 8 never met (100 %), then 3, 4 and 5, 6.
+  EXPECT_EQ(h.Text(15, 1, 10), " 8     6  ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(16, 1, 13), "           \xB4 ");
+}
+
+TEST_F(DrySpellList, HelpScreensComeFirstWhenTheFlagIsSet) {
+  settings.help = " 1";
+  WriteNinetyNine();
+  Keys({Key("x"), kEnterKey, kEnterKey});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 1);
+  EXPECT_NE(h.Row(2).find("THE TOP-RANKED DRY SPELLS"), std::string::npos) << ScreenDump(h);
+  EXPECT_EQ(h.Text(25, 2, 17), "<Esc> = Main Menu");
+  EXPECT_EQ(h.Attr(25, 2), 0x09);
+}
+
+TEST_F(DrySpellList, ChartHelpRepeatsAfterAWrongKeyThenGoesOnToTheChart) {
+  settings.help = " 1";
+  WriteNinetyNine();
+  Keys({Key("x")});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 1);
+  EXPECT_NE(h.Row(2).find("THE CHART OF ALL DRY SPELLS"), std::string::npos) << ScreenDump(h);
+}
+
+TEST_F(DrySpellList, QuestionMarkShowsEachHelpScreenAndComesBack) {
+  WriteNinetyNine();
+  Keys({Key("?"), kEnterKey, kEnterKey, Key("?"), kEnterKey});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.Text(2, 60, 16), " TOP DRY SPELLS ") << ScreenDump(h);
+  EXPECT_EQ(ErrorTunes(), 0);
+}
+
+TEST_F(DrySpellList, WrongKeyOnTheChartHelpStartsTheAnalysisAgain) {
+  WriteNinetyNine();
+  Keys({Key("?"), Key("q")});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(ErrorTunes(), 1);
+  EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);  // help is off, so straight to the chart
+  EXPECT_EQ(h.Char(3, 20), 0xDD);                   // number 7 still fills its column
+}
+
+TEST_F(DrySpellList, EscOnEitherHelpScreenLeaves) {
+  settings.help = " 1";
+  WriteNinetyNine();
+  Keys({kEscKey});
+  EXPECT_EQ(Run().started, "ZEVMNU2");
+}
+
+TEST_F(DrySpellList, ListKeysPrintAgainAndLeave) {
+  WriteNinetyNine();
+  Keys({kEnterKey, Key("p"), Key("z"), Key("P"), kEnterKey});
+  EXPECT_EQ(Run().started, "ZEVMNU2");
+  EXPECT_EQ(h.printer.reports.size(), 2u);
+  EXPECT_EQ(ErrorTunes(), 1);
+}
+
+TEST_F(DrySpellList, ListReportLineByLine) {
+  WriteNinetyNine();
+  h.printer.status = kNoPrinter;  // sent all the same: the printer keeps it in its report file
+  Keys({kEnterKey, Key("P")});
+  Run();
+  ASSERT_EQ(h.printer.reports.size(), 1u);
+  const std::vector<std::string> lines = Lines(h.printer.reports[0]);
+  const std::string frame = "++++|++++|++++|++++|++++|++++|++++|++++|++++|++++|";
+  std::vector<std::string> expected = {
+      "",
+      "",  // date and time, checked below
+      "",
+      "  Numora - 15 TOP-RANKED Dry Spells for Pick",
+      "  Drawing 10  from 49  with 100  draws to date.",
+      "",
+      "",
+      "                                                                    Drawings",
+      "               10  20  30  40  50  60  70  80  90  100 %  ago",
+      "Rank    No.I" + frame,
+      "  1      7 I" + std::string(50, '#') + "       99",
+      "  2      8 I" + std::string(49, '#') + "        98",
+  };
+  const long fives[] = {4, 9, 14, 19, 24, 29, 34, 39, 44, 49};
+  for (int k = 3; k <= 12; ++k) {
+    const std::string rank = (k < 10 ? "  " : " ") + std::to_string(k);
+    const std::string number = (fives[k - 3] < 10 ? "      " : "     ") + std::to_string(fives[k - 3]);
+    expected.push_back(rank + number + " I##" + std::string(48, ' ') + "        4");
+  }
+  // Then the spells of 4 (4 %), in number order: 3, 13, 18 (8 is the one of 99 %).
+  for (const auto& [k, n] : {std::pair{13, 3L}, std::pair{14, 13L}, std::pair{15, 18L}}) {
+    const std::string number = (n < 10 ? "      " : "     ") + std::to_string(n);
+    expected.push_back(" " + std::to_string(k) + number + " I##" + std::string(48, ' ') + "        3");
+  }
+  for (const char* tail :
+       {"           I", "               10  20  30  40  50  60  70  80  90  100 %", "", "",
+        "               GIVEN DRYSPELL", "           % = ---------------- ", "               LONGEST DRYSPELL", "",
+        "  The duration of the longest dryspell is divided into the duration of",
+        "  of each of the shorter dryspells.  These are then ranked from the   ", "  to the shortest.", "\f"}) {
+    expected.emplace_back(tail);
+  }
+  expected[expected.size() - 12] += frame;
+  ASSERT_EQ(lines.size(), expected.size()) << h.printer.reports[0];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 1) continue;
+    EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+  }
+  EXPECT_EQ(lines[1].substr(0, 18), "  12-22-2026    12");
+  EXPECT_EQ(lines[1].size(), 24u);
+}
+
+TEST_F(DrySpellList, ChartReportLineByLine) {
+  WriteLottery({{1, 2, 3, 4, 5, 6}, {8, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 6}, {8, 9, 10, 11, 12, 13}}, 6, 13, "X",
+               {"01/05/90", "10/05/90", "03/06/90", "12/06/90"});
+  Keys({Key("P")});
+  Run();
+  ASSERT_EQ(h.printer.reports.size(), 1u);
+  const std::vector<std::string> lines = Lines(h.printer.reports[0]);
+  std::vector<std::string> expected = {"",
+                                       "",
+                                       "",
+                                       "  Numora - Current Dry Spells for X",
+                                       "  Drawing 6  from 13 ",
+                                       "",
+                                       "| = time since last drawn",
+                                       "All data are approximate        longest dryspell was  - 3 ",
+                                       "",
+                                       "         L O T T E R Y   N U M B E R S ",
+                                       "",
+                                       " 0000000001111",
+                                       " 1234567890123",
+                                       "I++++I++++I+++I     1/05/90"};
+  // L = 4: 7 (never drawn) fills every row, 1 to 6 (2 of 4) reach 0.48 (row 9), 8 to 13
+  // (1 of 4) reach 0.24 (row 15).
+  const char* dates[] = {"1/05/90", "10/05/90", "3/06/90"};
+  for (int s = 1; s <= 20; ++s) {
+    const std::string low = s >= 9 ? "||||||" : "      ";
+    const std::string high = s >= 15 ? "||||||" : "      ";
+    std::string line = "I" + low + "|" + high + "I";
+    if (s % 5 == 0 && s < 20) line += std::string("     ") + dates[s / 5 - 1];
+    expected.push_back(line);
+  }
+  for (const char* tail : {"I++++I++++I+++I      12/06/90", " 0000000001111", " 1234567890123", "", "",
+                           " The duration of the longest dryspell is divided into the duration of",
+                           " each of the shorter dryspells.  The resulting proportion are printed",
+                           " on a ten-point scale above.  A similar process is used on your screen.",
+                           " The dates along the side are approximate.", "\f"}) {
+    expected.emplace_back(tail);
+  }
+  ASSERT_EQ(lines.size(), expected.size()) << h.printer.reports[0];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 1) continue;
+    EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+  }
+  EXPECT_EQ(h.printer.reports[0].substr(h.printer.reports[0].size() - 3), "\f\r\n");
+}
+
+TEST_F(DrySpellList, EscWhileTheChartIsPrintedLeaves) {
+  WriteNinetyNine();
+  Keys({Key("P")});
+  h.keys.TypeAt(kEscKey, h.clock.Now() + 10.5);  // in the middle of the report's cells
+  EXPECT_EQ(Run().started, "ZEVMNU2");
+  ASSERT_EQ(h.printer.reports.size(), 1u);
+  EXPECT_EQ(h.printer.reports[0].find('\f'), std::string::npos);
+}
+
+TEST_F(DrySpellList, MonochromeUsesGreyOnBlackAndReverse) {
+  settings.colour = " 0";
+  WriteNinetyNine();
+  Keys({kEnterKey});
+  Run();
+  EXPECT_EQ(h.Attr(9, 13), 0x07) << ScreenDump(h);
+  EXPECT_EQ(h.Attr(10, 72), 0x07);
+  EXPECT_EQ(h.Attr(7, 1), 0x70);
+  EXPECT_EQ(h.Attr(2, 60), 0x70);
+  EXPECT_EQ(h.Attr(2, 2), 0x70);
+  EXPECT_EQ(h.Attr(15, 73), 0x70);  // the emblem in reverse
+  EXPECT_EQ(h.Attr(16, 76), 0x70);
+}
+
+}  // namespace
+}  // namespace numora::testing
