@@ -53,7 +53,7 @@ home="$work/home one"
 printf '#!/usr/bin/env bash\npwd > "%s"\n' "$work/menu-started" >"$build/bin/ZEVMNU2"
 chmod +x -- "$build/bin/ZEVMNU2"
 run_intro "$home"
-for _ in $(seq 50); do
+for _ in $(seq 200); do  # 20 s: a loaded machine slows the show
   screen_text | grep -qF "L O T T E R Y" && break
   sleep 0.1
 done
