@@ -17,11 +17,6 @@
 namespace numora {
 namespace {
 
-// The build puts ANFIL.SLB one folder above the benchmarks.
-std::filesystem::path BuiltLibrary() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "ANFIL.SLB";
-}
-
 // 998 draws of 6 from 49. With `neverDrawn` set, number 49 never comes up, so the scan reads
 // every record back to the oldest: the longest a scan can take.
 std::vector<DrawRecord> HistoryOf998Draws(bool neverDrawn) {
@@ -93,7 +88,7 @@ BENCHMARK(ScanAndRankFromTheDrawFile)->Unit(benchmark::kMicrosecond);
 // at the chart's key wait. "presents" should stay at one or two a run.
 void RunToTheChart(benchmark::State& state) {
   testing::Harness h;
-  std::filesystem::copy_file(BuiltLibrary(), h.dir.path() / "ANFIL.SLB");
+  h.InstallScreenLibrary();
   std::string bytes;
   for (const DrawRecord& record : HistoryOf998Draws(true)) bytes += record.Bytes();
   h.dir.Write("LOTTO.ZEV", bytes);

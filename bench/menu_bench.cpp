@@ -15,11 +15,6 @@
 namespace numora {
 namespace {
 
-// The build puts ANFIL.SLB one folder above the benchmarks.
-std::filesystem::path BuiltLibrary() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "ANFIL.SLB";
-}
-
 std::string LotteryOf998Draws() {
   DrawRecord header;
   header.SetNumber(kCountField, 999);
@@ -38,7 +33,7 @@ std::string LotteryOf998Draws() {
 
 void MainMenuStart(benchmark::State& state) {
   testing::Harness h;
-  std::filesystem::copy_file(BuiltLibrary(), h.dir.path() / "ANFIL.SLB");
+  h.InstallScreenLibrary();
   h.dir.Write("CA6-49.ZEV", LotteryOf998Draws());
   Settings settings;
   settings.dataPrefix = "C:";

@@ -44,7 +44,7 @@ inline DrawList DrawsWithSpells(const std::vector<long>& spell, long drawSize, l
 class DrySpellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(NUMORA_BINARY_DIR) / "ANFIL.SLB", h.dir.path() / "ANFIL.SLB");
+    h.InstallScreenLibrary();
     settings.dataPrefix = "C:";
     settings.drawFileName = "LOTTO.ZEV";
     settings.highestNumber = " 49";

@@ -3,7 +3,8 @@
 # Set `session` before sourcing; define `fail_extra` to show more when a check fails.
 
 work=$(mktemp -d)
-server=numora-e2e-$session-$$
+server=numora-e2e-$session-$$-0
+starts=0
 cleanup() {
   tmux -L "$server" kill-server 2>/dev/null || true
   rm -rf -- "$work"
@@ -37,7 +38,10 @@ wait_for_file() {  # wait_for_file PATH SECONDS: until PATH is there and not emp
 }
 
 start_session() {  # start_session COMMAND: a fresh terminal running COMMAND
+  # Each start gets a server of its own: a new session on a server still shutting down fails.
   tmux -L "$server" kill-server 2>/dev/null || true
+  starts=$((starts + 1))
+  server=numora-e2e-$session-$$-$starts
   tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s "$session" "$1"
 }
 

@@ -85,7 +85,7 @@ struct EditorRunFixture {
   explicit EditorRunFixture(long draws = 0, const SettingsValues& values = {}) {
     h.dir.Write("AN-4.DAT", SettingsText(values));
     WriteDrawFile(HistoryBytes(draws));
-    std::filesystem::copy_file(std::filesystem::path(NUMORA_BINARY_DIR) / "ANFIL.SLB", h.dir.path() / "ANFIL.SLB");
+    h.InstallScreenLibrary();
   }
   void WriteDrawFile(std::string_view bytes) { h.dir.Write(std::string(kDrawFile), bytes); }
   std::string FileBytes() const { return h.dir.Read(std::string(kDrawFile)); }

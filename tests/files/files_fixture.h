@@ -19,7 +19,7 @@ inline const Key kBackspaceKey(1, kBackspace);
 class FileManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(NUMORA_BINARY_DIR) / "ANFIL.SLB", h.dir.path() / "ANFIL.SLB");
+    h.InstallScreenLibrary();
   }
 
   // A settings file as the main menu leaves it before starting the file manager.

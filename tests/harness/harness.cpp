@@ -133,6 +133,11 @@ bool TempDir::Exists(const std::string& name) const { return std::filesystem::ex
 
 Harness::Harness() = default;
 
+void Harness::InstallScreenLibrary() const {
+  std::filesystem::copy_file(std::filesystem::path(NUMORA_BINARY_DIR) / "ANFIL.SLB", dir.path() / "ANFIL.SLB",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 RunResult Harness::Run(ProgramMain program) {
   RunResult result;
   try {

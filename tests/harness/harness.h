@@ -140,6 +140,8 @@ class Harness {
  public:
   Harness();
   RunResult Run(ProgramMain program);
+  // Copies the screen library the build made into the working directory.
+  void InstallScreenLibrary() const;
 
   // Screen reading, rows and columns from 1.
   std::string Row(int row) const;  // the 80 characters of a row, code page 437 bytes

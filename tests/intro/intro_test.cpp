@@ -28,7 +28,7 @@ std::string SettingsWithMarker(std::string_view marker, std::string_view colour 
 struct IntroRun {
   explicit IntroRun(std::string_view colour = " 1") {
     h.dir.Write("AN-4.DAT", SettingsWithMarker("CLOSED", colour));
-    std::filesystem::copy_file(std::filesystem::path(NUMORA_BINARY_DIR) / "ANFIL.SLB", h.dir.path() / "ANFIL.SLB");
+    h.InstallScreenLibrary();
   }
   testing::RunResult Run() { return h.Run(RunIntro); }
   // Seconds the run took by the clock, and the part of it spent waiting for keys.

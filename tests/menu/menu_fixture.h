@@ -16,13 +16,6 @@
 
 namespace numora::menu_test {
 
-inline std::string BuiltScreenLibrary() {
-  std::ifstream in(NUMORA_BINARY_DIR "/ANFIL.SLB", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 inline Settings DefaultSettings() {
   Settings s;
   s.dataPrefix = "C:";
@@ -65,7 +58,7 @@ inline std::string LotteryBytes(long drawSize, long highest, std::string_view na
 class MenuTest : public ::testing::Test {
  protected:
   MenuTest() {
-    h.dir.Write("ANFIL.SLB", BuiltScreenLibrary());
+    h.InstallScreenLibrary();
     settings = DefaultSettings();
     h.dir.Write("CA6-49.ZEV", LotteryBytes(6, 49, "CAN 6/49", {{{1, 2, 3, 4, 5, 6}, "01/02/99"},
                                                              {{7, 8, 9, 10, 11, 12}, "01/09/99"},
@@ -84,7 +77,7 @@ class MenuTest : public ::testing::Test {
 
   // Another working directory with the same files, for a second run within one test.
   void Prepare(testing::Harness& other) const {
-    other.dir.Write("ANFIL.SLB", BuiltScreenLibrary());
+    other.InstallScreenLibrary();
     other.dir.Write("CA6-49.ZEV", h.dir.Read("CA6-49.ZEV"));
     other.dir.Write("AN-4.DAT", SettingsLine(settings));
   }
