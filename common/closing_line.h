@@ -7,6 +7,10 @@
 
 namespace numora {
 
+// The lines a program stops with when it cannot go on.
+inline constexpr std::string_view kLibraryMissingMessage = " The screen library ANFIL.SLB is missing ";
+inline constexpr std::string_view kMenuStartFailedMessage = " The main menu program ZEVMNU2 could not be started ";
+
 // Fills page 0 with blanks in one attribute, as a CLS in that colour does.
 void ClearScreen(Console& console, std::uint8_t attribute);
 

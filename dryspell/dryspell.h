@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/closing_line.h"
 #include "common/console.h"
 #include "common/drawfile.h"
 #include "common/settings.h"
@@ -17,8 +18,6 @@ namespace numora {
 
 inline constexpr std::string_view kDrySpellMainMenu = "ZEVMNU2";
 inline constexpr std::string_view kDrySpellClosedMessage = "          Type ZEV to run Numora";
-inline constexpr std::string_view kDrySpellLibraryMissing = " The screen library ANFIL.SLB is missing ";
-inline constexpr std::string_view kDrySpellMenuStartFailed = " ZEVMNU2 could not be started ";
 inline constexpr std::string_view kTooFewMessage = " Too few numbers to analyse. Type <ENTER> to continue.";
 inline constexpr std::string_view kChartHelpScreen = "AN9";
 inline constexpr std::string_view kListHelpScreen = "AN10";

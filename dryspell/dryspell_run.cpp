@@ -144,7 +144,7 @@ int Leave(DrySpellRun& run) {
   run.file.Close();
   run.ctx.launcher.Start(kDrySpellMainMenu);
   PlayErrorTune(run.ctx);
-  ShowClosingLine(run.console, kDrySpellMenuStartFailed, 1);
+  ShowClosingLine(run.console, kMenuStartFailedMessage, 1);
   return 1;
 }
 
@@ -172,7 +172,7 @@ bool StartUp(DrySpellRun& run, int& exitStatus) {
     return false;
   }
   if (library != screen_result::kDone) {
-    ShowClosingLine(run.console, kDrySpellLibraryMissing, 1);
+    ShowClosingLine(run.console, kLibraryMissingMessage, 1);
     exitStatus = 1;
     return false;
   }

@@ -15,7 +15,6 @@ constexpr std::string_view kRunAgainLine =
     "                To run this program again type < ZEV-EDIT >                ";
 constexpr std::string_view kReloadScreen = "RELOAD-MENU";
 constexpr std::string_view kOpenFailureNotice = " The draw file cannot be opened: no change can be saved ";
-constexpr std::string_view kStartFailureNotice = " ZEVMNU2 could not be started ";
 // Numbers have two display places and a 3-byte field.
 constexpr long kMostHighest = 99;
 constexpr long kPageStep = 15;
@@ -168,7 +167,7 @@ void ResumeAfterFailedStart(EditorRun& run) {
   OpenDrawFile(run);
   DrawFixedScreen(run);
   FullRedraw(run, false);
-  ShowNotice(run, kStartFailureNotice);
+  ShowNotice(run, kMenuStartFailedMessage);
 }
 
 // The exit status when the program ends; nothing while the editor stays.

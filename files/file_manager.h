@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/closing_line.h"
 #include "common/console.h"
 #include "common/settings.h"
 #include "platform/context.h"
@@ -15,8 +16,6 @@ namespace numora {
 
 inline constexpr std::string_view kMainMenuProgram = "ZEVMNU2";
 inline constexpr std::string_view kClosedMessage = "                  Type ZEV to run Numora                    ";
-inline constexpr std::string_view kLibraryMissingMessage = " The screen library ANFIL.SLB is missing ";
-inline constexpr std::string_view kMenuStartFailedMessage = " ZEVMNU2 could not be started ";
 
 // Settings field 10, by its numeric value; any other value shows the list only.
 enum class FileFunction { kSelect, kCreate, kDelete, kListOnly };

@@ -17,7 +17,6 @@ inline constexpr std::array<std::string_view, 8> kTitleSequence = {"INTRO4", "IN
 inline constexpr double kSlowRevealSeconds = 0.8;
 
 // The one-line messages the program ends with when it cannot go on.
-inline constexpr std::string_view kMenuStartFailedMessage = " The main menu program ZEVMNU2 could not be started ";
 inline constexpr std::string_view kSettingsDamagedMessage =
     " The settings file AN-4.DAT is damaged; it was left as it is ";
 inline constexpr std::string_view kSettingsNotWrittenMessage = " The settings file AN-4.DAT could not be written ";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/closing_line.h"
 #include "common/settings.h"
 #include "tests/harness/harness.h"
 
