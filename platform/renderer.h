@@ -18,6 +18,8 @@ struct ShownScreen {
   int terminalColumn = 0;
   int attribute = -1;  // the SGR state last sent, as a PC attribute; -1 unknown
   bool blinkEnabled = false;
+  int windowColumns = 0;  // the terminal window's size when it was drawn
+  int windowRows = 0;
 };
 
 struct RenderOptions {

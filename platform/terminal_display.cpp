@@ -30,6 +30,12 @@ void TerminalDisplay::WaitForRoom() {
 
 void TerminalDisplay::Present() {
   WaitForRoom();
+  // A window that changed size may have moved or cleared what it showed: draw everything.
+  ShownScreen& shown = shared_.shown;
+  const Terminal::Size size = terminal_.WindowSize();
+  if (size.columns != shown.windowColumns || size.rows != shown.windowRows) Invalidate();
+  shown.windowColumns = size.columns;
+  shown.windowRows = size.rows;
   out_.clear();
   // A terminal whose content is unknown is cleared first, so nothing stale stays beside the picture.
   if (!shared_.shown.valid) out_ = "\x1B[0m\x1B[H\x1B[2J";

@@ -26,4 +26,12 @@ wait_for_file "$work/status" 10 || fail "the demo did not end"
 wait_for "Inherited screen found."
 [ "$(screen_text | sed -n 1p)" = "Inherited screen found." ] || fail "row 1"
 diff "$work/stty-before" "$work/stty-after" || fail "the terminal modes were not restored"
-echo "platform demo: 1 passed, 0 failed"
+
+# A window smaller than 80 x 25 gets a one-line request; once it is large enough the screen is
+# drawn in full.
+start_session "'$tools/platform_demo'; sleep 60" 60 20
+wait_for "Please make the window at least 80 x 25 (it is 60 x 20)."
+tmux -L "$server" resize-window -t "$session" -x 100 -y 30
+wait_for "Press any key."
+[ "$(screen_text | sed -n 3p)" = " Numora platform check" ] || fail "the screen was not drawn again after the resize"
+echo "platform demo: 2 passed, 0 failed"

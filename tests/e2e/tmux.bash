@@ -37,12 +37,12 @@ wait_for_file() {  # wait_for_file PATH SECONDS: until PATH is there and not emp
   return 1
 }
 
-start_session() {  # start_session COMMAND: a fresh terminal running COMMAND
+start_session() {  # start_session COMMAND [COLUMNS ROWS]: a fresh terminal (80 x 25) running COMMAND
   # Each start gets a server of its own: a new session on a server still shutting down fails.
   tmux -L "$server" kill-server 2>/dev/null || true
   starts=$((starts + 1))
   server=numora-e2e-$session-$$-$starts
-  tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 -s "$session" "$1"
+  tmux -L "$server" -f /dev/null new-session -d -x "${2:-80}" -y "${3:-25}" -s "$session" "$1"
 }
 
 keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
