@@ -108,7 +108,9 @@ bool ChooseNumber(FileManager& fm, int& position) {
         return true;
       }
       RefuseEntry(fm, entry);
-    } else if (key == Key(1, kBackspace) && !entry.empty()) {
+    } else if (key == Key(1, kBackspace)) {
+      // Backspace is one of the prompt's keys: on an empty entry it has nothing to erase.
+      if (entry.empty()) continue;
       entry.clear();
       fm.console.PrintAt("  ", 0, kNumberRow, kNumberColumn, Colour(fm, 14, 4));
       fm.console.Locate(kNumberRow, kNumberColumn);

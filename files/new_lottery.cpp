@@ -67,7 +67,7 @@ bool AskQuestions(FileManager& fm, NewLotteryAnswers& answers) {
   ShowAnswer(fm, answers.displayName, 2);
   SetTextColour(fm, 15, 0);
 
-  fm.console.SetShadow(0, Colour(fm, 8, 0));
+  fm.console.SetShadow(0, static_cast<std::uint8_t>(MakeAttribute(8, 0)));
   fm.console.ShowScreen(0, 0, "MN4");
   if (!AskInRange(fm, 2, kLowestHighNumber, kHighestHighNumber, answers.highestNumber)) return false;
   ShowAnswer(fm, "High = " + answers.highestNumber + " ", 20);
@@ -156,6 +156,8 @@ std::string NewLotteryFileName(const NewLotteryAnswers& answers) {
 }
 
 void CreateLottery(FileManager& fm) {
+  // Every name on the drive, not only the 60 a list holds: a file left out of the comparison
+  // would be replaced without the question.
   const std::vector<std::string> existing = FindLotteryNames(fm.console, fm.settings.dataPrefix).names;
   for (;;) {
     if (!ShowFirstQuestion(fm)) return;

@@ -96,7 +96,10 @@ TEST_F(FileManagerTest, MoreThanSixtyFilesListsTheFirstSixtyAndSaysTheRestStay) 
 }
 
 TEST_F(FileManagerTest, NoFilesSaysSoAndReturnsToTheMenu) {
-  WriteSettingsFile(" 0");
+  WriteSettingsFile(" 2", "A.ZEV", "B:");
+  const RunResult waiting = Run();  // no key yet: the message stands
+  EXPECT_TRUE(waiting.keysExhausted);
+  EXPECT_EQ(h.Text(10, 20, 36), " Sorry, no files found on drive B:. ") << ScreenDump(h);
   h.keys.TypeText("x");
   const RunResult result = Run();
   EXPECT_EQ(result.started, "ZEVMNU2");
@@ -120,6 +123,7 @@ TEST_F(FileManagerTest, NumberEntryRefusesWhatCannotNameAListedFile) {
       {"Enter on nothing", " 0", {kEnterKey}, "  ", 1},
       {"a letter and an arrow", " 0", {"a", ExtendedKey(scan::kUp), "7"}, "7 ", 2},
       {"Backspace empties the entry", " 2", {"1", "1", kBackspaceKey, "4"}, "4 ", 0},
+      {"Backspace on nothing is no refusal", " 0", {kBackspaceKey, "3"}, "3 ", 0},
   };
   for (const auto& c : cases) {
     Harness& run = h;

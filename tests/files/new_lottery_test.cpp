@@ -87,8 +87,28 @@ TEST_F(NewLotteryTest, ShowsTheAnswersAndTheFileNameBeforeTheConfirmation) {
   EXPECT_EQ(h.Attr(17, 35), 0x1D);
   EXPECT_EQ(h.Text(18, 63, 2), "AB");
   EXPECT_EQ(h.Attr(18, 63), 0x0D);  // typed in light magenta on black
-  EXPECT_EQ(h.Attr(20, 6), 0x08);   // MN6's drop shadow
+  // The lines land on blank rows of MN6: no frame or text of it shows around them.
+  EXPECT_EQ(h.Text(16, 1, 1) + h.Text(16, 31, 48), std::string(49, ' '));
+  EXPECT_EQ(h.Text(17, 1, 1) + h.Text(17, 29, 6), std::string(7, ' '));
   EXPECT_FALSE(h.dir.Exists("AB5-39.ZEV"));
+}
+
+TEST_F(NewLotteryTest, MonochromeKeepsTheDarkShadowAndGreysTheAnswers) {
+  const struct {
+    const char* colour;
+    std::uint8_t answer, fileName;
+  } cases[] = {{" 1", 0x1F, 0x1E}, {" 0", 0x07, 0x07}};
+  for (const auto& c : cases) {
+    Settings settings = WriteSettingsFile(" 1");
+    settings.colour = c.colour;
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    Answers("lotto", "39", "5", "ab");
+    Run();
+    EXPECT_EQ(h.Attr(22, 2), c.answer) << c.colour << ScreenDump(h);
+    EXPECT_EQ(h.Attr(16, 2), c.fileName) << c.colour;
+    EXPECT_EQ(h.Attr(20, 6), 0x08) << c.colour;  // MN6's drop shadow, dark grey in either mode
+    EXPECT_EQ(h.Attr(19, 80), 0x08) << c.colour;
+  }
 }
 
 TEST_F(NewLotteryTest, RangesOfTheNumbersAreKeptWithThePlainBeep) {
