@@ -102,7 +102,12 @@ void EditNumber(EditorRun& run) {
   console.PrintAt(kNumberPrompt, 0, kPromptRow, kPromptColumn, Paint(run, kPromptColour, kMonoNormal));
   const int valueColumn = 4 * run.column + 18;
   std::string shown(2, ' ');
-  console.ReadScreenText(shown, 0, run.row, valueColumn, 2);
+  if (UnderCheckingBox(run, run.row, valueColumn, valueColumn + 1)) {
+    // The box's letters and lines read as 0: recording them would wipe the stored number.
+    shown = TwoPlaces(bytes.Number(run.column));
+  } else {
+    console.ReadScreenText(shown, 0, run.row, valueColumn, 2);
+  }
   long value = WholeValue(shown);
   if (value < 1) {
     value = 0;
@@ -253,8 +258,9 @@ void DeleteDraw(EditorRun& run) {
 bool CompletenessCheck(EditorRun& run) {
   Console& console = run.console;
   const std::uint8_t box = Paint(run, {15, 1}, kMonoNormal);
-  console.DrawBox(box, 2, box, 0, 10, 31, 12, 50);
+  console.DrawBox(box, 2, box, 0, kCheckingBoxTop, kCheckingBoxLeft, kCheckingBoxBottom, kCheckingBoxRight);
   console.PrintAt(kCheckingFile, 0, 11, 33, box);
+  run.checkingBoxShown = true;
   bool incomplete = false;
   for (long record = 2; record <= run.count && !incomplete; ++record) {
     incomplete = DrawIncomplete(run.file.Read(record), run.drawSize);

@@ -17,6 +17,9 @@ constexpr std::string_view kReloadScreen = "RELOAD-MENU";
 constexpr std::string_view kOpenFailureNotice = " The draw file cannot be opened: no change can be saved ";
 // Numbers have two display places and a 3-byte field.
 constexpr long kMostHighest = 99;
+// The list line has room for 8 numbers before the date column: a ninth would be drawn over the
+// date, and a date edit takes the date from the screen.
+constexpr int kMostShownNumbers = 8;
 constexpr long kPageStep = 15;
 constexpr long kEndTopBack = 8;     // End shows the last draws from C - 8 on
 constexpr long kFewestForPaging = 16;
@@ -34,7 +37,7 @@ bool StartUp(EditorRun& run) {
   run.settings = read.settings;
   run.colourOn = ColourOn(run.settings);
   run.highest = std::clamp(HighestNumber(run.settings), 1L, kMostHighest);
-  run.drawSize = NumberFieldCount(DrawSize(run.settings));
+  run.drawSize = std::min(NumberFieldCount(DrawSize(run.settings)), kMostShownNumbers);
   run.console.OpenScreenLibrary(kScreenLibraryName);
   if (run.colourOn) {
     run.console.SetColour();

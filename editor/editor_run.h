@@ -23,6 +23,11 @@ inline constexpr int kListLines = kLastListRow - kFirstListRow + 1;
 inline constexpr int kDateColumn = 10;  // the cursor column K of the date
 inline constexpr int kDateScreenColumn = 52;
 inline constexpr int kDateLength = 8;
+// The box of the completeness check, over the middle of the list.
+inline constexpr int kCheckingBoxTop = 10;
+inline constexpr int kCheckingBoxBottom = 12;
+inline constexpr int kCheckingBoxLeft = 31;
+inline constexpr int kCheckingBoxRight = 50;
 
 struct EditorRun {
   explicit EditorRun(Context& context) : ctx(context), console(context) {}
@@ -42,6 +47,7 @@ struct EditorRun {
   int previousRow = 0;
   int previousColumn = 0;   // 0: no markers to erase
   int noticeLength = 0;     // a one-line notice on row 24 waits to be wiped at the next key
+  bool checkingBoxShown = false;  // a refused leave leaves its box over the list until it is cleared
 
   long RecordUnderCursor() const { return row - kFirstListRow + top; }
   long DrawCount() const { return count - 1; }
@@ -65,6 +71,8 @@ std::string ShownLotteryName(std::string_view nameField);
 void DrawFixedScreen(EditorRun& run);
 // The list area rows 5 to 21, columns 13 to 60 wiped.
 void ClearListArea(EditorRun& run);
+// Whether the checking box still covers any of the cells from `left` to `right` of `row`.
+bool UnderCheckingBox(const EditorRun& run, int row, int left, int right);
 // Reopens the draw file so that everything written is on disk, shows the page from T and the
 // cursor markers with nothing to erase.
 void FullRedraw(EditorRun& run, bool clearFirst);

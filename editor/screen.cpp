@@ -149,6 +149,7 @@ void DrawFixedScreen(EditorRun& run) {
   Console& console = run.console;
   console.Locate(1, 1);
   console.FillToRow(kRows, 0, ' ');
+  run.checkingBoxShown = false;
   DrawNameBox(run);
   DrawScreenNameBox(run);
   DrawEditorEmblem(run);
@@ -162,9 +163,15 @@ void DrawFixedScreen(EditorRun& run) {
 }
 
 void ClearListArea(EditorRun& run) {
+  run.checkingBoxShown = false;
   const std::uint8_t blank = Paint(run, kBlackOnBlack, kMonoNormal);
   // Box style 0 frames with character 0, which shows as a blank.
   run.console.DrawBox(blank, 0, blank, 0, kFirstListRow, 13, kLastListRow, 60);
+}
+
+bool UnderCheckingBox(const EditorRun& run, int row, int left, int right) {
+  return run.checkingBoxShown && row >= kCheckingBoxTop && row <= kCheckingBoxBottom && right >= kCheckingBoxLeft &&
+         left <= kCheckingBoxRight;
 }
 
 void FullRedraw(EditorRun& run, bool clearFirst) {

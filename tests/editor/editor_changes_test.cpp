@@ -4,8 +4,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
+#include "editor/editor_run.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace numora::editor_test {
@@ -188,6 +190,26 @@ TEST(EditorDates, TypingOverwritesTheShownDateFromTheLeft) {
   }
 }
 
+// A damaged draw size beyond the 8 numbers a list line holds must not put a number over the
+// date, which a date edit would then store.
+TEST(EditorDates, ADrawSizeBeyondEightLeavesTheDateColumnToTheDate) {
+  for (const std::string size : {" 9", " 10", " 99"}) {
+    SettingsValues values;
+    values.drawSize = size;
+    EditorRunFixture run(0, values);
+    run.WriteDrawFile(FileOf({DrawBytes({1, 2, 3, 4, 5, 6, 7, 8}, "01/05/90")}));
+    run.Keys("=-");
+    run.Enter();
+    run.Extended(scan::kLeft);
+    run.Key('=');
+    run.Enter();
+    run.Run();
+    EXPECT_EQ(DateOf(run.Record(2)), "01/05/90") << size << ScreenDump(run.h);
+    EXPECT_EQ(run.Record(2).substr(0, 4), " 49 ") << size;
+    EXPECT_EQ(run.h.Char(5, 51), 0x10) << size << ": Left from number 1 goes to the date";
+  }
+}
+
 TEST(EditorDates, TheEntryShowsTheTypedCharactersOverTheOldDate) {
   EditorRunFixture run(1);
   run.Extended(scan::kLeft);
@@ -287,6 +309,42 @@ TEST(EditorCompleteness, EscWithAnIncompleteDrawKeepsTheUserInTheEditor) {
   EXPECT_EQ(stays.h.Text(23, 2, 77), std::string(77, ' ')) << ScreenDump(stays.h);
   EXPECT_EQ(stays.h.Text(25, 2, 70), "     <P> = Print all draws            ?              <Esc> = Main Menu");
   EXPECT_EQ(stays.h.Text(11, 33, 16), " Checking  File ") << "the box stays until the list is cleared";
+}
+
+// The box of a refused leave stays over rows 10 to 12; a number under it starts from the stored
+// value, not from the box's letters or blanks, so Enter keeps the draw as it was.
+TEST(EditorCompleteness, ANumberUnderTheCheckingBoxStartsFromItsStoredValue) {
+  struct Case {
+    int row, column;
+  };
+  const Case cases[] = {{11, 4}, {11, 6}, {10, 3}, {12, 8}};
+  const std::vector<long> numbers = {4, 8, 15, 16, 23, 42, 47, 49};
+  SettingsValues eight;
+  eight.drawSize = " 8";
+  for (const Case& test : cases) {
+    for (const bool record : {false, true}) {
+      std::vector<std::string> draws(8, DrawBytes(numbers, "01/05/90"));
+      draws[0] = DrawBytes({4, 8, 15, 0, 23, 42, 47, 49}, "01/05/90");
+      EditorRunFixture run(0, eight);
+      run.WriteDrawFile(FileOf(draws));
+      const std::string before = run.FileBytes();
+      run.Esc();
+      run.Enter();
+      run.Extended(scan::kDown, test.row - kFirstListRow);
+      run.Extended(scan::kRight, test.column - 1);
+      run.Key('=');
+      if (record) run.Enter();
+      run.Run();
+      if (record) {
+        EXPECT_EQ(run.FileBytes(), before) << test.row << "," << test.column << ScreenDump(run.h);
+      } else {
+        char field[8];
+        std::snprintf(field, sizeof field, " %2ld ", numbers[static_cast<std::size_t>(test.column - 1)]);
+        EXPECT_EQ(run.h.Text(test.row, 4 * test.column + 17, 4), field)
+            << test.row << "," << test.column << ScreenDump(run.h);
+      }
+    }
+  }
 }
 
 TEST(EditorCompleteness, CorrectedDrawLetsTheUserLeave) {

@@ -99,6 +99,18 @@ TEST(EditorScreen, LastDrawIsLabelledLastAndTheLineAfterItIsEmpty) {
   EXPECT_EQ(run.h.Text(7, 16, 4), "LAST") << ScreenDump(run.h);
   EXPECT_EQ(run.h.Text(6, 16, 4), "  2.");
   EXPECT_EQ(run.h.TrimmedRow(8).substr(11, 50).find_first_not_of(' '), std::string::npos) << ScreenDump(run.h);
+
+  // A draw of zeros or blanks shows no numbers, but its label and its date.
+  const std::string zeroDraw = DrawBytes({0, 0, 0, 0, 0, 0}, "01/05/90");
+  const std::string blankDraw = RecordBytes({"", "", "", "", "", "", "", "", "", "", "01/05/90"});
+  for (const std::string& zeros : {zeroDraw, blankDraw}) {
+    EditorRunFixture blank(3);
+    blank.WriteDrawFile(blank.FileBytes().replace(2 * kDrawRecordLength, kDrawRecordLength, zeros));
+    blank.Run();
+    EXPECT_EQ(blank.h.Text(6, 16, 4), "  2.") << ScreenDump(blank.h);
+    EXPECT_TRUE(Blank(blank.h.Text(6, 20, 32))) << ScreenDump(blank.h);
+    EXPECT_EQ(blank.h.Text(6, 52, 8), "01/05/90");
+  }
 }
 
 TEST(EditorScreen, FileWithoutDrawsShowsTheMessageAndTheCursorOnTheLineAfterLast) {
