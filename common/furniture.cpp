@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/drawfile.h"
 #include "common/number_text.h"
 
 namespace numora {
@@ -47,7 +48,7 @@ void DrawTitleBox(Console& console, std::string_view title, bool colourOn) {
 
 void DrawCurrentFileBox(Console& console, std::string& name, bool colourOn) {
   // Blanks around a real name are kept: the name is shown as it stands, in upper case.
-  name = BlankName(name) ? std::string("No File") : UpperCase(name);
+  name = BlankName(name) ? std::string(kNoFileName) : UpperCase(name);
   const ColourPair current = ApplyColourRule({1, 7}, kColourNormal, colourOn);
   console.SetTextColour(current.foreground, current.background);
   const std::uint8_t frame = Attribute(15, 7, kColourReverse, colourOn);

@@ -34,6 +34,8 @@ const ProgramKey* FindProgramKey(const Key& key) {
 }
 
 void ShowCurrentFileBox(MenuRun& run) {
+  // The box rewrites the name it is given ("No File", upper case); a copy keeps that text out
+  // of field 7, which the next program start writes to the settings file.
   std::string name = run.lottery.name;
   DrawCurrentFileBox(run.console, name, run.colourOn);
 }
