@@ -40,7 +40,7 @@ std::vector<DrawRecord> HistoryOf998Draws(bool neverDrawn) {
 void ScanAndRank(const DrawHistory& history, long recordCount, DrySpellTables& tables) {
   ResetSpells(tables, 49);
   const ScanEnd end = ScanDrySpells(
-      tables, recordCount, [] { return false; },
+      tables, recordCount, history.RecordsHeld(), [] { return false; },
       [&](long record, std::vector<long>& numbers) { history.ReadNumbers(record, 6, numbers); });
   SettleLongest(tables, end, recordCount);
   ComputePercentages(tables);
@@ -74,7 +74,7 @@ void ScanAndRankFromTheDrawFile(benchmark::State& state) {
     const DrawHistory history = DrawHistory::Load(files, settings);
     ResetSpells(tables, 49);
     const ScanEnd end = ScanDrySpells(
-        tables, 999, [] { return false; },
+        tables, 999, history.RecordsHeld(), [] { return false; },
         [&](long record, std::vector<long>& numbers) { history.ReadNumbers(record, 6, numbers); });
     SettleLongest(tables, end, 999);
     ComputePercentages(tables);

@@ -118,6 +118,7 @@ Flow DrawChart(DrySpellRun& run) {
   }
   DrawLegend(run);
   DrawNumberLabels(run, 1);
+  DrawNumberLabels(run, 24);
   run.console.PrintAt(" Aprx. Dates", 0, 2, 1, Colour(run, 2, 0));
   DrawFrameTop(run);
   DrawFrameBottom(run);

@@ -26,8 +26,12 @@ DrawHistory DrawHistory::Load(const DosFiles& files, const Settings& settings) {
 
 std::string_view DrawHistory::Record(long record) const {
   const auto length = static_cast<std::size_t>(kDrawRecordLength);
-  if (record < 1 || static_cast<std::size_t>(record) > bytes_.size() / length) return {kZeroRecord, length};
+  if (record < 1 || record > RecordsHeld()) return {kZeroRecord, length};
   return std::string_view(bytes_).substr(static_cast<std::size_t>(record - 1) * length, length);
+}
+
+long DrawHistory::RecordsHeld() const {
+  return static_cast<long>(bytes_.size() / static_cast<std::size_t>(kDrawRecordLength));
 }
 
 void DrawHistory::ReadNumbers(long record, long drawSize, std::vector<long>& numbers) const {

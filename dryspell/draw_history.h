@@ -24,6 +24,8 @@ class DrawHistory {
   // Record n from 1: its 39 bytes, or zero bytes where the file has none, as a read past the
   // end gives them.
   std::string_view Record(long record) const;
+  // How many records the file holds, a last one cut short included.
+  long RecordsHeld() const;
   // Fields 1 to the draw size (held to 0..10) of a record as numbers; `numbers` is refilled.
   void ReadNumbers(long record, long drawSize, std::vector<long>& numbers) const;
   // Field 11 of a record as stored.

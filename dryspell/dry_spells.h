@@ -43,15 +43,21 @@ bool MeetDraw(DrySpellTables& tables, std::span<const long> numbers, long k);
 
 // The scan from the latest draw backwards, k = 1 to recordCount - 2 (record recordCount + 1 - k;
 // the oldest draw, record 2, is never read). `escPressed()` is asked before every record;
-// `readNumbers(record, numbers)` fills in the drawn numbers of a record.
+// `readNumbers(record, numbers)` fills in the drawn numbers of a record. Records past the
+// `recordsHeld` records of the file read as zero bytes and meet no number, so the scan starts
+// at the last record held: a damaged count such as "9E18" then costs nothing, with the same
+// results.
 template <typename EscPressed, typename ReadNumbers>
-ScanEnd ScanDrySpells(DrySpellTables& tables, long recordCount, EscPressed&& escPressed, ReadNumbers&& readNumbers) {
+ScanEnd ScanDrySpells(DrySpellTables& tables, long recordCount, long recordsHeld, EscPressed&& escPressed,
+                      ReadNumbers&& readNumbers) {
+  if (recordCount < 3) return ScanEnd::kHistoryRead;
   std::vector<long> numbers;
-  for (long k = 1; k <= recordCount - 2; ++k) {
+  // back = k - 1 draws back from the latest; counted this way no sum can pass the range of long.
+  for (long back = recordCount > recordsHeld ? recordCount - recordsHeld : 0; back < recordCount - 2; ++back) {
     if (escPressed()) return ScanEnd::kEscape;
     numbers.clear();
-    readNumbers(recordCount + 1 - k, numbers);
-    if (MeetDraw(tables, numbers, k)) return ScanEnd::kEveryNumberMet;
+    readNumbers(recordCount - back, numbers);
+    if (MeetDraw(tables, numbers, back + 1)) return ScanEnd::kEveryNumberMet;
   }
   return ScanEnd::kHistoryRead;
 }

@@ -43,7 +43,7 @@ void OpenLottery(DrySpellRun& run) {
 
 ScanEnd Scan(DrySpellRun& run) {
   return ScanDrySpells(
-      run.tables, run.recordCount, [&run] { return EscPressed(run); },
+      run.tables, run.recordCount, run.history.RecordsHeld(), [&run] { return EscPressed(run); },
       [&run](long record, std::vector<long>& numbers) { run.history.ReadNumbers(record, run.drawSize, numbers); });
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "common/number_text.h"
@@ -22,16 +23,18 @@ struct Analysis {
   std::vector<long> recordsRead;
 };
 
-// Runs the computation over draws held in memory (oldest first), as the program runs it.
-Analysis Analyse(const DrawList& draws, long high) {
+// Runs the computation over draws held in memory (oldest first), as the program runs it; a
+// header count above the records held (0: the count the draws make) finds zero records there.
+Analysis Analyse(const DrawList& draws, long high, long recordCount = 0) {
   Analysis a;
-  const long recordCount = static_cast<long>(draws.size()) + 1;
+  const long held = static_cast<long>(draws.size()) + 1;
+  if (recordCount == 0) recordCount = held;
   ResetSpells(a.tables, high);
   a.end = ScanDrySpells(
-      a.tables, recordCount, [] { return false; },
+      a.tables, recordCount, held, [] { return false; },
       [&](long record, std::vector<long>& numbers) {
         a.recordsRead.push_back(record);
-        numbers = draws[static_cast<std::size_t>(record - 2)];
+        if (record <= held) numbers = draws[static_cast<std::size_t>(record - 2)];
       });
   a.analysed = SettleLongest(a.tables, a.end, recordCount);
   if (a.analysed) {
@@ -98,6 +101,23 @@ TEST(DrySpellScan, NeverDrawnAndOldestOnlyNumbersHeadTheRankingInNumberOrder) {
   EXPECT_EQ(a.tables.order[2], (RankedSpell{30, 100, 100}));
   EXPECT_EQ(a.tables.order[3].percent, 5);  // the spells of 5 (1 + n % 5) are 5 % of 100
   EXPECT_EQ(a.tables.order[3].number, 4);
+}
+
+TEST(DrySpellScan, CountBeyondTheRecordsHeldReadsOnlyTheRecordsThere) {
+  // 9999 in the header, three draws in the file: records past the fourth are zero bytes that
+  // meet nothing, so only records 4 and 3 are read, 9996 and 9997 draws back.
+  const Analysis a = Analyse({{1, 2}, {3, 4}, {5, 6}}, 6, 9999);
+  ASSERT_TRUE(a.analysed);
+  EXPECT_EQ(a.recordsRead, (std::vector<long>{4, 3}));
+  EXPECT_EQ(a.tables.longest, 9998);
+  EXPECT_EQ(a.tables.spell, (std::vector<long>{0, 9998, 9998, 9997, 9997, 9996, 9996}));
+  // A count at the ends of the range ("9E99" in the four bytes) neither wraps round nor takes
+  // forever.
+  constexpr long kMost = std::numeric_limits<long>::max();
+  const Analysis most = Analyse({{1, 2}, {3, 4}, {5, 6}}, 6, kMost);
+  EXPECT_EQ(most.recordsRead, (std::vector<long>{4, 3}));
+  EXPECT_EQ(most.tables.longest, kMost - 1);
+  EXPECT_FALSE(Analyse({{1, 2}, {3, 4}, {5, 6}}, 6, std::numeric_limits<long>::min()).analysed);
 }
 
 TEST(DrySpellRanking, EqualPercentagesKeepNumberOrderAndRankingAgainChangesNothing) {

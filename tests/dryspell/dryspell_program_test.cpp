@@ -66,6 +66,17 @@ TEST_F(DrySpellStartUp, AnyKeyAfterTooFewLeaves) {
   EXPECT_EQ(Run().started, "ZEVMNU2");
 }
 
+TEST_F(DrySpellStartUp, CountFarBeyondTheRecordsStillComesToTheChart) {
+  // A damaged count of 9E18 with two draws: the scan reads only the records the file holds.
+  WriteLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+  std::string bytes = h.dir.Read("LOTTO.ZEV");
+  bytes.replace(0, 4, "9E18");
+  h.dir.Write("LOTTO.ZEV", bytes);
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);
+  EXPECT_EQ(h.Text(3, 65, 6), "- 8999");  // L - 1 drawings ago
+}
+
 TEST_F(DrySpellStartUp, EscDuringTheProgressScreenGoesBackWithoutResults) {
   WriteLottery(DrawsWithSpells(FortyDrawSpells(), 6, 100));
   h.keys.TypeAt(kEscKey, 0);
@@ -203,9 +214,9 @@ TEST_F(DrySpellChartScreen, EscWhileTheChartIsDrawnLeaves) {
   h.keys.TypeAt(kEscKey, h.clock.Now() + 0.5);
   const RunResult result = Run();
   EXPECT_EQ(result.started, "ZEVMNU2");
-  EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);  // the chart had begun
+  EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);  // the chart had begun, its labels on
+  EXPECT_EQ(h.Char(24, 18), '5');                   // rows 1 and 24 with the frame,
   EXPECT_EQ(h.Char(22, 14), ' ');                   // but its lower rows had not come
-  EXPECT_NE(h.Char(24, 18), '5');
 }
 
 TEST_F(DrySpellChartScreen, KeysOnTheChart) {
