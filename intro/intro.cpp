@@ -88,13 +88,15 @@ void RevealTitle(IntroState& state, std::string_view name) {
   if (SecondsSince(clock, start) > kSlowRevealSeconds) state.slow = true;
 }
 
-// True when every title screen was shown; false when Enter or a slow reveal cut the show short.
+// True when every title screen was shown; false when Enter or a slow first reveal cut the show
+// short. Only the first reveal judges the machine: a later one that runs late (the delays only
+// shrink) does not end the show.
 bool PlayShow(IntroState& state) {
   for (std::size_t i = 0; i < kTitleSequence.size(); ++i) {
     if (EnterTaken(state.ctx.keyboard)) return false;
     if (i > 0) state.delay = NextRevealDelay(state.delay);
     RevealTitle(state, kTitleSequence[i]);
-    if (state.slow) return false;
+    if (i == 0 && state.slow) return false;
   }
   return true;
 }

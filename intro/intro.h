@@ -13,7 +13,8 @@ inline constexpr std::string_view kMenuProgram = "ZEVMNU2";
 // The order of the show; each title screen is drawn over the page the one before left.
 inline constexpr std::array<std::string_view, 8> kTitleSequence = {"INTRO4", "INTRO3", "INTRO2", "INTRO1",
                                                                    "INTRO4", "INTRO3", "INTRO2", "INTRO1"};
-// A reveal that takes longer than this marks the machine slow: the show stops there.
+// A reveal that takes longer than this marks the machine slow; when the first one does, the
+// show stops after it.
 inline constexpr double kSlowRevealSeconds = 0.8;
 
 // The one-line messages the program ends with when it cannot go on.

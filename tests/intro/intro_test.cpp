@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -140,6 +141,46 @@ TEST(Intro, SlowRevealShowsOnlyTheFirstTitle) {
   EXPECT_EQ(run.Run().started, "ZEVMNU2");
   EXPECT_LT(run.h.clock.TotalPaused(), 1.0 + 0.61) << "one reveal, no 2.5-second pause";
   EXPECT_NE(run.h.Row(14).find("Keep every draw"), std::string::npos) << ScreenDump(run.h);
+}
+
+// A clock that jumps ahead once, unpaused, as soon as `afterPaused` seconds of pauses have gone
+// by: the reveal running at that moment takes too long.
+class LateOnceClock : public testing::FakeClock {
+ public:
+  explicit LateOnceClock(double afterPaused) : afterPaused_(afterPaused) {}
+  void Pause(double seconds) override {
+    FakeClock::Pause(seconds);
+    if (!jumped_ && TotalPaused() > afterPaused_) {
+      Advance(0.9);
+      jumped_ = true;
+    }
+  }
+
+ private:
+  double afterPaused_;
+  bool jumped_ = false;
+};
+
+TEST(Intro, OnlyTheFirstRevealJudgesTheMachine) {
+  IntroRun run;
+  // The first reveal lasts 0.6 seconds at most, so the jump falls into the second or third.
+  LateOnceClock clock(1.0 + 0.7);
+  testing::ScriptedKeyboard keys(clock);
+  Context context{run.h.display, keys, clock, run.h.speaker, run.h.printer, run.h.files, run.h.launcher};
+  std::optional<std::string> started;
+  try {
+    RunIntro(context);
+  } catch (const testing::ProgramStarted& start) {
+    started = start.name;
+  }
+  EXPECT_EQ(started, "ZEVMNU2");
+  EXPECT_GT(clock.TotalPaused(), 1.0 + 2.5 + 1.0) << "the whole show and its closing pause";
+  const OffScreenPage expected = ShowLeaves(run.h, true);
+  for (int row = 1; row <= kRows; ++row) {
+    std::string shown;
+    for (int column = 1; column <= kColumns; ++column) shown += static_cast<char>(expected.Char(row, column));
+    ASSERT_EQ(run.h.Row(row), shown) << "the last title, row " << row << ScreenDump(run.h);
+  }
 }
 
 TEST(Intro, MarksTheMenuOpenAndKeepsFieldsOneToEleven) {
