@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ constexpr int kExecFailed = 127;
 class PreparedCommand {
  public:
   PreparedCommand(const std::vector<std::string>& argv, std::string_view input)
-      : arguments_(argv), inputFd_(InputFile(input)) {
+      : arguments_(argv), inputFd_(InputFile(input)), openFileLimit_(OpenFileLimit()) {
     for (auto& argument : arguments_) argumentPointers_.push_back(argument.data());
     argumentPointers_.push_back(nullptr);
     for (char** entry = environ; entry && *entry; ++entry) {
@@ -57,6 +58,11 @@ class PreparedCommand {
   }
 
  private:
+  static int OpenFileLimit() {
+    const long limit = sysconf(_SC_OPEN_MAX);
+    return limit > 0 && limit < 65536 ? static_cast<int>(limit) : 65536;
+  }
+
   // The input lives in an anonymous file rather than a pipe, so a command that is slow to
   // read (or never reads) cannot make the program wait on a full pipe.
   static int InputFile(std::string_view input) {
@@ -84,30 +90,72 @@ class PreparedCommand {
     dup2(inputFd_, STDIN_FILENO);
     dup2(outputFd >= 0 ? outputFd : devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
+    CloseInheritedFiles();
     execvpe(argumentPointers_[0], argumentPointers_.data(), environment_.data());
     _exit(kExecFailed);
+  }
+
+  // The command gets its three standard streams and nothing else: not the screen segment
+  // (kept open without close-on-exec for the next program) nor any file the program has open.
+  void CloseInheritedFiles() const {
+    if (close_range(3, ~0U, 0) == 0) return;
+    for (int fd = 3; fd < openFileLimit_; ++fd) close(fd);
   }
 
   std::vector<std::string> arguments_;
   std::vector<char*> argumentPointers_;
   std::vector<char*> environment_;
   int inputFd_;
+  int openFileLimit_;  // read before fork: sysconf is not safe in the child
 };
 
-// The child's wait status once it ended; past the deadline it is killed and nothing is
-// returned. Sleeps between looks, never spins.
-std::optional<int> WaitUntil(pid_t pid, SteadyTime deadline) {
-  for (;;) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return status;
-    if (done < 0 && errno != EINTR) return std::nullopt;
-    if (std::chrono::steady_clock::now() >= deadline) break;
-    const timespec step{0, 5'000'000};
-    nanosleep(&step, nullptr);
+// Sleeps until the child ends or the deadline passes: on the child's pidfd when the kernel
+// offers one, else in short steps.
+void SleepUntilChildEnds(int pidfd, SteadyTime deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return;
+  if (pidfd >= 0) {
+    pollfd ended{pidfd, POLLIN, 0};
+    poll(&ended, 1, static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 60'000)));
+    return;
   }
-  kill(pid, SIGKILL);
+  const timespec step{0, 5'000'000};
+  nanosleep(&step, nullptr);
+}
+
+enum class ChildEnd { kEnded, kGone, kOverdue };
+
+ChildEnd AwaitChild(pid_t pid, SteadyTime deadline, int& status) {
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  ChildEnd end;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      end = ChildEnd::kEnded;
+      break;
+    }
+    if (done < 0 && errno != EINTR) {
+      end = ChildEnd::kGone;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      end = ChildEnd::kOverdue;
+      break;
+    }
+    SleepUntilChildEnds(pidfd, deadline);
+  }
+  if (pidfd >= 0) close(pidfd);
+  return end;
+}
+
+// The child's wait status once it ended; past the deadline it is killed and nothing is
+// returned. Never spins.
+std::optional<int> WaitUntil(pid_t pid, SteadyTime deadline) {
   int status = 0;
+  const ChildEnd end = AwaitChild(pid, deadline, status);
+  if (end == ChildEnd::kEnded) return status;
+  if (end == ChildEnd::kGone) return std::nullopt;
+  kill(pid, SIGKILL);
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return std::nullopt;

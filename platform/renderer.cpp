@@ -63,9 +63,10 @@ void MoveCursor(std::string& out, int row, int column) {
 }
 
 // The cursor as the BIOS shapes it: start lines with bit 5 set hide it; a shape that starts at
-// the top is a block, any other an underline.
+// the top is a block, any other an underline. The adapter's cursor always blinks, so the
+// blinking forms: 1 a blinking block, 3 a blinking underline.
 bool CursorHidden(const CursorState& cursor) { return !cursor.visible || (cursor.startLine & 0x20) != 0; }
-int CursorShapeCode(const CursorState& cursor) { return cursor.startLine <= 2 ? 2 : 4; }
+int CursorShapeCode(const CursorState& cursor) { return cursor.startLine <= 2 ? 1 : 3; }
 
 bool SameCursor(const CursorState& a, const CursorState& b) {
   return a.row == b.row && a.column == b.column && a.visible == b.visible && a.startLine == b.startLine &&
@@ -114,7 +115,9 @@ std::string SgrChange(int from, int to, bool blinkEnabled, const RenderOptions& 
 void RenderDifference(const VideoMemory& video, ShownScreen& shown, const RenderOptions& options, std::string& out) {
   const std::uint8_t* page = video.Page(0);
   if (shown.blinkEnabled != video.blinkEnabled) {
-    shown.valid = false;  // every attribute with bit 7 set now means something else
+    // Every attribute with bit 7 set now means something else, the last one sent included.
+    shown.valid = false;
+    shown.attribute = -1;
     shown.blinkEnabled = video.blinkEnabled;
   }
   int atRow = shown.valid ? shown.terminalRow : 0;

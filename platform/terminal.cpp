@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace numora {
@@ -18,7 +19,7 @@ namespace {
 struct EmergencyState {
   termios originalModes;
   termios rawModes;
-  bool active = false;
+  volatile std::sig_atomic_t active = 0;
   int wakeRead = -1;
   int wakeWrite = -1;
 };
@@ -51,17 +52,35 @@ void Wake() {
   }
 }
 
-// Only async-signal-safe calls: a fixed byte string and tcsetattr.
+// Writes what the terminal takes at once: a handler that blocked on a terminal that stopped
+// reading would keep the program from ever ending. Async-signal-safe.
+void WriteWithoutWaiting(int fd, const char* bytes, std::size_t length) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  // The open file is shared with the shell, which expects it blocking again.
+  if (flags >= 0) fcntl(fd, F_SETFL, flags);
+}
+
+// Only async-signal-safe calls: modes first (TCSANOW never waits for output to drain), typed
+// input left unread thrown away, then a fixed byte string.
 void EmergencyRestore() {
   if (!emergency.active) return;
-  [[maybe_unused]] const ssize_t ignored = write(STDOUT_FILENO, kResetBytes, sizeof kResetBytes - 1);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &emergency.originalModes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &emergency.originalModes);
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  WriteWithoutWaiting(STDOUT_FILENO, kResetBytes, sizeof kResetBytes - 1);
 }
 
 void OnFatalSignal(int signal) {
   const int savedErrno = errno;
   EmergencyRestore();
-  emergency.active = false;
+  emergency.active = 0;
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -116,20 +135,20 @@ Terminal::Terminal(SharedScreen& shared) : shared_(shared) {
   }
   emergency.originalModes = shared_.originalModes;
   emergency.rawModes = RawFrom(shared_.originalModes);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &emergency.rawModes);
-  emergency.active = true;
-
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) == 0) {
     emergency.wakeRead = pipeEnds[0];
     emergency.wakeWrite = pipeEnds[1];
   }
+  // Handlers before raw mode, so that no signal can end the program between the two.
+  emergency.active = 1;
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     Install(signal, OnFatalSignal, SA_RESETHAND);
   }
   Install(SIGTSTP, OnSuspend, SA_RESTART);
   Install(SIGWINCH, OnWindowChange, SA_RESTART);
   Install(SIGPIPE, SIG_IGN, 0);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &emergency.rawModes);
 }
 
 Terminal::~Terminal() { Restore(); }
@@ -137,7 +156,7 @@ Terminal::~Terminal() { Restore(); }
 void Terminal::Restore() {
   if (restored_) return;
   restored_ = true;
-  emergency.active = false;
+  emergency.active = 0;
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH}) Install(signal, SIG_DFL, 0);
   WriteAll(STDOUT_FILENO, "\x1B[0m\x1B[0 q\x1B[?25h", 15);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &shared_.originalModes);
@@ -183,14 +202,17 @@ void Terminal::WaitForResize(std::chrono::milliseconds timeout) const {
   }
 }
 
-std::string Terminal::ReadInput() const {
+std::optional<std::string> Terminal::ReadInput() const {
   std::string bytes;
   char buffer[256];
   for (;;) {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) break;
     const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EAGAIN) break;
+    // A terminal that hung up reads as the end of input (or EIO) while poll says readable.
+    if (got <= 0) return bytes.empty() ? std::nullopt : std::optional<std::string>(bytes);
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (got < static_cast<ssize_t>(sizeof buffer)) break;
   }

@@ -2,6 +2,7 @@
 // The Linux terminal the suite runs in: raw mode for as long as the chain of programs runs, and
 // restored on every way out (normal end, a failed start of another program, signals, crashes).
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ class Terminal {
   Wait WaitForInput(std::chrono::milliseconds timeout) const;
   // Blocks until the window changes or the timeout passes; input is left waiting.
   void WaitForResize(std::chrono::milliseconds timeout) const;
-  // Reads what input is waiting, without blocking.
-  std::string ReadInput() const;
+  // Reads what input is waiting, without blocking; nullopt when the terminal hung up.
+  std::optional<std::string> ReadInput() const;
 
   // Puts the terminal back as the chain's first program found it. Called once at the end.
   void Restore();

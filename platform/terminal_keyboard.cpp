@@ -24,22 +24,30 @@ void TerminalKeyboard::Pump(std::chrono::milliseconds timeout) {
   }
   switch (terminal_.WaitForInput(timeout)) {
     case Terminal::Wait::kInput:
-      decoder_.Feed(terminal_.ReadInput(), Now(), decoded_);
+      if (const auto bytes = terminal_.ReadInput()) {
+        decoder_.Feed(*bytes, Now(), decoded_);
+      } else {
+        EndOnLostTerminal();
+      }
       break;
     case Terminal::Wait::kResized:
       display_.Invalidate();
       display_.Present();
       break;
     case Terminal::Wait::kClosed:
-      // Nobody is left to type: end as DOS would on a lost console.
-      terminal_.Restore();
-      std::exit(1);
+      EndOnLostTerminal();
     case Terminal::Wait::kTimeout:
       break;
   }
   decoder_.Settle(Now(), decoded_);
   for (auto& key : decoded_) keys_.push_back(std::move(key));
   decoded_.clear();
+}
+
+void TerminalKeyboard::EndOnLostTerminal() {
+  // Nobody is left to type: end as DOS would on a lost console.
+  terminal_.Restore();
+  std::exit(1);
 }
 
 void TerminalKeyboard::PresentWhilePolling() {

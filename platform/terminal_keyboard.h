@@ -24,6 +24,7 @@ class TerminalKeyboard : public Keyboard {
   static std::chrono::milliseconds Now();
   // Takes in what the terminal has sent, waiting at most `timeout` (negative: no limit) for it.
   void Pump(std::chrono::milliseconds timeout);
+  [[noreturn]] void EndOnLostTerminal();
   // Polling loops present too, but not more often than a screen refresh.
   void PresentWhilePolling();
 

@@ -1,5 +1,6 @@
 #include "platform/real_printer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,19 @@ TEST(PrinterCommandRunner, RunsWithoutShellAndNeverHangs) {
   EXPECT_EQ(runner.Run({"no-such-command-numora"}, "", timeout).exitStatus, 127);
   EXPECT_FALSE(runner.Run({}, "", timeout).finished);
   EXPECT_FALSE(runner.Run({"sleep", "10"}, "", std::chrono::milliseconds(100)).finished);
+}
+
+TEST(PrinterCommandRunner, CommandsGetNoneOfTheProgramsOpenFiles) {
+  // Like the screen segment, which stays open without close-on-exec for the next program.
+  const int inheritable = open("/dev/null", O_RDONLY);
+  ASSERT_GE(inheritable, 0);
+  ASSERT_EQ(dup2(inheritable, 200), 200);
+  SystemCommandRunner runner;
+  const auto answer =
+      runner.Run({"sh", "-c", "[ -e /proc/self/fd/200 ] && echo open || echo closed"}, "", std::chrono::seconds(5));
+  EXPECT_EQ(answer.output, "closed\n");
+  close(200);
+  close(inheritable);
 }
 
 TEST(PrinterCommandRunner, StartedCommandRunsOnItsOwn) {

@@ -83,11 +83,12 @@ TEST_F(RendererTest, CodePageCharactersGoOutAsUtf8) {
 
 TEST_F(RendererTest, CursorIsPlacedShownAndShapedOnlyWhenItChanges) {
   Render();
+  // The PC's text cursor always blinks: blinking underline (3) and blinking block (1).
   video.cursor = CursorState{5, 7, true, 6, 7};
-  EXPECT_EQ(Escaped(Render()), "\\x1B[5;7H\\x1B[4 q\\x1B[?25h");
+  EXPECT_EQ(Escaped(Render()), "\\x1B[5;7H\\x1B[3 q\\x1B[?25h");
   EXPECT_EQ(Render(), "");
   video.cursor.startLine = 0;  // a block
-  EXPECT_EQ(Escaped(Render()), "\\x1B[2 q");
+  EXPECT_EQ(Escaped(Render()), "\\x1B[1 q");
   video.cursor.visible = false;
   EXPECT_EQ(Escaped(Render()), "\\x1B[?25l");
 }
@@ -114,6 +115,16 @@ TEST_F(RendererTest, EnablingBlinkRedrawsEveryCell) {
   Render();
   video.blinkEnabled = true;
   EXPECT_GT(Render().size(), static_cast<std::size_t>(kRows * kColumns));
+}
+
+TEST_F(RendererTest, SwitchingBlinkForgetsWhatTheLastColourMeant) {
+  // Sent with blinking off, 0x87 left a bright grey background on the terminal; with blinking
+  // on the same byte reads as grey on black, blinking, and must not be taken as the state.
+  Render();
+  video.Put(25, 80, 'X', 0x87);
+  EXPECT_EQ(Escaped(Render()), "\\x1B[25;80H\\x1B[100mX");
+  video.blinkEnabled = true;
+  EXPECT_EQ(Escaped(Render().substr(0, 16)), "\\x1B[1;1H\\x1B[0;37;40m");
 }
 
 }  // namespace
