@@ -1,5 +1,6 @@
 #include "platform/exec_launcher.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -66,8 +67,16 @@ int ExecLauncher::Start(std::string_view programName) {
   if (beforeStart_) beforeStart_(beforeStartData_);
   const std::string name(programName);
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  // The terminal layer ignores SIGPIPE; a program started from here begins with the default.
+  struct sigaction pipeDefault {};
+  struct sigaction pipeBefore {};
+  pipeDefault.sa_handler = SIG_DFL;
+  sigemptyset(&pipeDefault.sa_mask);
+  sigaction(SIGPIPE, &pipeDefault, &pipeBefore);
   execv(program->c_str(), arguments);
-  return errno;
+  const int error = errno;
+  sigaction(SIGPIPE, &pipeBefore, nullptr);
+  return error;
 }
 
 }  // namespace numora
