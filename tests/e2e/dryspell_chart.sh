@@ -7,19 +7,12 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$2
-library="$bin/../ANFIL.SLB"
 session=dryspell
 source "$(dirname "$0")/tmux.bash"
-fail_extra() {
-  echo "--- AN-4.DAT:"
-  cat "$work/AN-4.DAT" 2>/dev/null || true
-}
 
 [ -x "$bin/ZEV-DS" ] || fail "no $bin/ZEV-DS"
-cp -- "$source_dir"/shipped/* "$work/"
-cp -- "$library" "$work/ANFIL.SLB"
-sed -i 's/"CLOSED"/"OPEN"/' "$work/AN-4.DAT"
-sed -i 's/^\("[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*",\)"[^"]*"/\1" 0"/' "$work/AN-4.DAT"
+install_suite "$bin" "$source_dir"
+set_settings_field "$work/AN-4.DAT" 9 " 0"
 [ "$(settings_field "$work/AN-4.DAT" 12)" = "OPEN" ] || fail "could not mark the settings open"
 [ "$(settings_field "$work/AN-4.DAT" 9)" = " 0" ] || fail "could not switch help off"
 draw_file=$(settings_field "$work/AN-4.DAT" 2)

@@ -7,14 +7,11 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$2
-library="$bin/../ANFIL.SLB"
 session=editor
 source "$(dirname "$0")/tmux.bash"
 
 [ -x "$bin/ZEV-EDIT" ] || fail "no $bin/ZEV-EDIT"
-cp -- "$source_dir"/shipped/* "$work/"
-cp -- "$library" "$work/ANFIL.SLB"
-sed -i 's/"CLOSED"/"OPEN"/' "$work/AN-4.DAT"
+install_suite "$bin" "$source_dir"
 grep -qF '"OPEN"' "$work/AN-4.DAT" || fail "could not mark the settings open"
 draw_file=$(tr -d '\r' <"$work/AN-4.DAT" | cut -d, -f2 | tr -d '"')
 # The samples are full (998 draws); keep the header and 20 draws.

@@ -8,18 +8,10 @@ bin=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 session=fls
 source "$(dirname "$0")/tmux.bash"
-fail_extra() {
-  echo "--- AN-4.DAT:"
-  cat "$work/AN-4.DAT" 2>/dev/null || true
-}
 
 field() { settings_field "$work/AN-4.DAT" "$1"; }  # field N: settings field N without its quotes
 
-set_field() {  # set_field N VALUE: rewrites AN-4.DAT with field N replaced
-  tr -d '\r' <"$work/AN-4.DAT" | awk -F'","' -v n="$1" -v value="$2" -v OFS='","' \
-    '{ gsub(/^"|"$/, ""); $n = value; printf "\"%s\"\r\n", $0 }' >"$work/AN-4.new"
-  mv "$work/AN-4.new" "$work/AN-4.DAT"
-}
+set_field() { set_settings_field "$work/AN-4.DAT" "$1" "$2"; }  # set_field N VALUE
 
 wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALUE
   for _ in $(seq 100); do
@@ -46,9 +38,7 @@ check_end() {
   fi
 }
 
-cp "$source_dir"/shipped/* "$work/"
-cp "$bin/../ANFIL.SLB" "$work/"
-set_field 12 "OPEN"
+install_suite "$bin" "$source_dir"
 set_field 10 " 1"
 
 # --- Create a lottery: name, highest number, numbers drawn, code, then Enter to confirm.

@@ -7,20 +7,13 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$2
-library="$bin/../ANFIL.SLB"
 session=menu
 source "$(dirname "$0")/tmux.bash"
-fail_extra() {
-  echo "--- AN-4.DAT:"
-  cat "$work/AN-4.DAT" 2>/dev/null || true
-}
 
 [ -x "$bin/ZEVMNU2" ] || fail "no $bin/ZEVMNU2"
-cp -- "$source_dir"/shipped/* "$work/"
-cp -- "$library" "$work/ANFIL.SLB"
 # Entering the suite through the introduction program opens it; here the marker is set directly.
-sed -i 's/"CLOSED"/"OPEN"/' "$work/AN-4.DAT"
-sed -i 's/^\("[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*","[^"]*",\)"[^"]*"/\1" 1"/' "$work/AN-4.DAT"
+install_suite "$bin" "$source_dir"
+set_settings_field "$work/AN-4.DAT" 9 " 1"
 [ "$(settings_field "$work/AN-4.DAT" 9)" = " 1" ] || fail "could not prepare help on"
 
 start_session \

@@ -13,10 +13,14 @@ trap cleanup EXIT
 
 screen_text() { tmux -L "$server" capture-pane -p -t "$session" 2>/dev/null; }
 
-fail() {  # fail MESSAGE: says what went wrong, shows the screen, and ends the script
+fail() {  # fail MESSAGE: says what went wrong, shows the screen and the settings, and ends the script
   echo "FAIL: $*"
   echo "--- screen:"
   screen_text || true
+  if [ -f "$work/AN-4.DAT" ]; then
+    echo "--- AN-4.DAT:"
+    cat -- "$work/AN-4.DAT"
+  fi
   if declare -F fail_extra >/dev/null; then fail_extra; fi
   exit 1
 }
@@ -47,6 +51,18 @@ start_session() {  # start_session COMMAND [COLUMNS ROWS]: a fresh terminal (80 
 
 keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
 typed() { tmux -L "$server" send-keys -t "$session" -l -- "$1"; }
+
+set_settings_field() {  # set_settings_field FILE N VALUE: rewrites the settings file with field N replaced
+  tr -d '\r' <"$1" | awk -F'","' -v n="$2" -v value="$3" -v OFS='","' \
+    '{ gsub(/^"|"$/, ""); $n = value; printf "\"%s\"\r\n", $0 }' >"$1.new"
+  mv -- "$1.new" "$1"
+}
+
+install_suite() {  # install_suite BIN_DIR SOURCE_DIR: the shipped files and the built library in $work, the suite open
+  cp -- "$2"/shipped/* "$work/"
+  cp -- "$1/../ANFIL.SLB" "$work/ANFIL.SLB"
+  set_settings_field "$work/AN-4.DAT" 12 OPEN
+}
 
 settings_field() {  # settings_field FILE N: field N (from 1) of a settings file, without quotes
   tr -d '\r' <"$1" | awk -F'","' -v n="$2" '{ gsub(/^"|"$/, ""); print $n }'
