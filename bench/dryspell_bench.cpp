@@ -12,6 +12,7 @@
 #include "dryspell/dry_spells.h"
 #include "dryspell/dryspell.h"
 #include "platform/context.h"
+#include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace numora {
@@ -20,21 +21,7 @@ namespace {
 // 998 draws of 6 from 49. With `neverDrawn` set, number 49 never comes up, so the scan reads
 // every record back to the oldest: the longest a scan can take.
 std::vector<DrawRecord> HistoryOf998Draws(bool neverDrawn) {
-  std::vector<DrawRecord> records;
-  DrawRecord header;
-  header.SetNumber(kCountField, 999);
-  header.SetNumber(kDrawSizeField, 6);
-  header.SetNumber(kHighestField, 49);
-  header.SetField(kNameField, "CAN 6/49");
-  records.push_back(header);
-  for (long draw = 1; draw <= 998; ++draw) {
-    DrawRecord record;
-    const long range = neverDrawn ? 48 : 49;
-    for (int field = 1; field <= 6; ++field) record.SetNumber(field, (draw * 6 + field) % range + 1);
-    record.SetField(kDateField, "12/25/99");
-    records.push_back(record);
-  }
-  return records;
+  return testing::DrawHistoryRecords(998, 6, 49, "CAN 6/49", neverDrawn ? 48 : 49);
 }
 
 void ScanAndRank(const DrawHistory& history, long recordCount, DrySpellTables& tables) {
@@ -93,13 +80,7 @@ void RunToTheChart(benchmark::State& state) {
   std::string bytes;
   for (const DrawRecord& record : HistoryOf998Draws(true)) bytes += record.Bytes();
   h.dir.Write("LOTTO.ZEV", bytes);
-  Settings settings;
-  settings.dataPrefix = "C:";
-  settings.drawFileName = "LOTTO.ZEV";
-  settings.colour = "1";
-  settings.help = " 0";
-  settings.menuMarker = "OPEN";
-  h.dir.Write("AN-4.DAT", SettingsLine(settings));
+  h.dir.Write("AN-4.DAT", SettingsLine(testing::OpenSuiteSettings("LOTTO.ZEV")));
   for (auto _ : state) {
     h.Run(RunDrySpells);
     benchmark::DoNotOptimize(h.display.Video().pages[0][0]);

@@ -7,6 +7,7 @@
 #include "common/drawfile.h"
 #include "common/number_text.h"
 #include "editor/editor_run.h"
+#include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace numora {
@@ -16,14 +17,8 @@ constexpr long kDraws = 998;
 
 // The settings and a draw history of 998 draws in the harness's working folder.
 void WriteHistory(const testing::TempDir& dir) {
-  dir.Write("AN-4.DAT", "\"C:\",\"LOTTO.ZEV\",\" 49\",\" 6\",\"\\\",\" 1\",\"LOTTO\",\" 1\",\" 1\",\" 0\",\"\",\"OPEN\"\r\n");
-  std::string bytes = NewHeaderRecord(" 6", " 49", "LOTTO").Bytes();
-  DrawRecord draw;
-  for (int field = 1; field <= 6; ++field) draw.SetNumber(field, field * 7);
-  draw.SetField(kDateField, "01/05/90");
-  for (long d = 1; d <= kDraws; ++d) bytes += draw.Bytes();
-  bytes.replace(0, 4, " 999");
-  dir.Write("LOTTO.ZEV", bytes);
+  dir.Write("AN-4.DAT", SettingsLine(testing::OpenSuiteSettings("LOTTO.ZEV")));
+  dir.Write("LOTTO.ZEV", testing::DrawHistoryBytes(kDraws, 6, 49, "LOTTO"));
 }
 
 // Arg: the page top (2 the first page, 991 the page End shows).
