@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The main menu program on a real terminal: tmux at 80 x 25 in a working directory with the
-# shipped files. The menu must show the current lottery, switch the help screens off in the
-# settings menu (written at once), and quit with Esc and y, leaving the good-bye line on row 1,
-# the settings file marked closed and the terminal's modes as they were.
+# Into the suite through the introduction and on to the main menu program, on a real terminal:
+# tmux at 80 x 25 in a working directory with the shipped files. The menu must show the current
+# lottery, switch the help screens off in the settings menu (written at once), and quit with Esc
+# and y, leaving the good-bye line on row 1, the settings file marked closed and the terminal's
+# modes as they were.
 # Usage: menu_settings.sh BIN_DIR SOURCE_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -11,15 +12,21 @@ session=menu
 source "$(dirname "$0")/tmux.bash"
 
 [ -x "$bin/ZEVMNU2" ] || fail "no $bin/ZEVMNU2"
-# Entering the suite through the introduction program opens it; here the marker is set directly.
+[ -x "$bin/ZEVINTRO" ] || fail "no $bin/ZEVINTRO"
+# The suite is entered as the user enters it: the introduction opens the settings (shipped
+# "CLOSED") and starts the main menu; Enter cuts the show short.
 install_suite "$bin" "$source_dir"
+set_settings_field "$work/AN-4.DAT" 12 CLOSED
 set_settings_field "$work/AN-4.DAT" 9 " 1"
 [ "$(settings_field "$work/AN-4.DAT" 9)" = " 1" ] || fail "could not prepare help on"
 
 start_session \
-  "cd '$work' && stty -a > stty-before && '$bin/ZEVMNU2'; echo \$? > status; stty -a > stty-after; sleep 60"
+  "cd '$work' && stty -a > stty-before && '$bin/ZEVINTRO'; echo \$? > status; stty -a > stty-after; sleep 60"
 
+sleep 1.5
+keys Enter
 wait_for "MAIN MENU"
+[ "$(settings_field "$work/AN-4.DAT" 12)" = "OPEN" ] || fail "the introduction did not open the suite"
 wait_for "draws on file"
 screen=$(screen_text)
 sed -n 12p <<<"$screen" | grep -qF "Drive C:" || fail "row 12 lacks the drive"
