@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The lottery file manager on a real terminal: tmux at 80 x 25 in a working folder holding the
-# shipped files. First run (function 1) creates a lottery and makes it current; the second run
-# (function 0) selects another one from the list. The manager ends by starting ZEVMNU2: when
-# that program is built it takes over the terminal, otherwise the failed start is reported.
+# The lottery file manager on a real terminal, reached from the main menu: tmux at 80 x 25 in a
+# working folder holding the shipped files. The main menu starts ZEV-FLS to create a lottery,
+# which becomes current and is shown by the main menu it returns to; the next start of ZEV-FLS
+# selects another one from the list.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
@@ -11,7 +11,6 @@ source "$(dirname "$0")/tmux.bash"
 
 field() { settings_field "$work/AN-4.DAT" "$1"; }  # field N: settings field N without its quotes
 
-set_field() { set_settings_field "$work/AN-4.DAT" "$1" "$2"; }  # set_field N VALUE
 
 wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALUE
   for _ in $(seq 100); do
@@ -21,28 +20,30 @@ wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALU
   fail "field $1 never became '$2' (it is '$(field "$1")')"
 }
 
-run_manager() {  # a fresh tmux server running ZEV-FLS in the working folder
-  rm -f "$work/status"
-  start_session \
-    "cd '$work' && '$bin/ZEV-FLS'; echo \$? > status; sleep 60"
+# From the main menu: sub-menu 1, the lottery-file functions, their sub-menu, then `key` there.
+# The menu throws away keys typed ahead, so each key waits until its screen is up and settled
+# (the main menu's first showing is revealed over half a second).
+open_file_function() {  # open_file_function KEY
+  wait_for "Your choice:"
+  sleep 1
+  keys 1
+  wait_for "Lottery File Functions"
+  sleep 0.3
+  keys 1
+  wait_for "LOTTERY FILE FUNCTIONS"
+  sleep 0.3
+  keys 1
+  wait_for "Create a new lottery file"
+  sleep 0.3
+  keys "$1"
 }
 
-# The end of a run: ZEVMNU2 took over, or the manager reported that it could not start it.
-check_end() {
-  if [ -x "$bin/ZEVMNU2" ]; then
-    sleep 0.5
-  else
-    for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-    [ "$(cat "$work/status" 2>/dev/null)" = 1 ] || fail "the failed start of ZEVMNU2 did not end the run with status 1"
-    wait_for "ZEVMNU2 could not be started"
-  fi
-}
-
+[ -x "$bin/ZEVMNU2" ] || fail "no $bin/ZEVMNU2"
 install_suite "$bin" "$source_dir"
-set_field 10 " 1"
+start_session "cd '$work' && '$bin/ZEVMNU2'; echo \$? > status; sleep 60"
 
 # --- Create a lottery: name, highest number, numbers drawn, code, then Enter to confirm.
-run_manager
+open_file_function 2
 wait_for "Screen name of the new lottery:"
 typed "Week"
 keys Enter
@@ -64,7 +65,7 @@ row22=$(sed -n 22p <<<"$screen")
 [ "${row22:1:4}|${row22:19:10}|${row22:37:7}" = "WEEK|High = 45 |6 drawn" ] || fail "row 22 lacks the answers"
 keys Enter
 wait_for_field 2 "QQ6-45.ZEV"
-check_end
+wait_for "║ WEEK "  # back in the main menu, whose lottery panel shows the new lottery
 [ -f "$work/QQ6-45.ZEV" ] || fail "QQ6-45.ZEV was not made"
 [ "$(wc -c <"$work/QQ6-45.ZEV")" -eq 39 ] || fail "QQ6-45.ZEV is not one 39-byte header"
 header=$(printf '%-4s%-3s%-3s%21s%-8s' 1 6 45 '' WEEK)  # count, size, highest, fields 4-10, name
@@ -74,9 +75,7 @@ header=$(printf '%-4s%-3s%-3s%21s%-8s' 1 6 45 '' WEEK)  # count, size, highest, 
 [ "$(field 7 | sed 's/ *$//')" = WEEK ] || fail "field 7 is '$(field 7)'"
 
 # --- Select another lottery: the list is sorted, number 2 is NY5-39.
-set_field 12 "OPEN"
-set_field 10 " 0"
-run_manager
+open_file_function 1
 wait_for " Type the Number (No.) left of the desired lottery file"
 screen=$(screen_text)
 for entry in "  1.  CA6-49" "  2.  NY5-39" "  3.  NY6-59" "  4.  QQ6-45"; do
@@ -87,7 +86,7 @@ keys Enter
 wait_for "NY 5/39  drawing 5 from 39  with 998 drawings. <-- File to use? (y/n)"
 typed "y"
 wait_for_field 2 "NY5-39.ZEV"
-check_end
+wait_for "║ NY 5/39 "  # and the main menu shows the selected one
 [ "$(field 3)" = " 39" ] || fail "field 3 is '$(field 3)'"
 [ "$(field 4)" = " 5" ] || fail "field 4 is '$(field 4)'"
 [ "$(field 7 | sed 's/ *$//')" = "NY 5/39" ] || fail "field 7 is '$(field 7)'"
