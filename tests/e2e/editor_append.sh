@@ -41,18 +41,15 @@ typed "="
 wait_for "Type new date"
 typed "12/25/24"
 keys Enter
-sleep 0.3
-screen=$(screen_text)
-sed -n 14p <<<"$screen" | grep -qE "LAST +1 +2 +3 +4 +5 +6 .*12/25/24" || fail "row 14 does not show the new draw"
+wait_for_row 14 "LAST +1 +2 +3 +4 +5 +6 .*12/25/24"
 keys Escape
 
 expected_draw=$(printf '%-4s%-3s%-3s%-3s%-3s%-3s%-12s%s' " 1" " 2" " 3" " 4" " 5" " 6" "" "12/25/24")
 if [ -x "$bin/ZEVMNU2" ]; then
   wait_for "MAIN MENU"
-  wait_for "draws on file"
-  screen=$(screen_text)
-  sed -n 14p <<<"$screen" | grep -qE " 21 +draws on file" || fail "the menu does not show 21 draws"
-  sed -n 15p <<<"$screen" | grep -qF "12/25/24" || fail "the menu does not show the new date"
+  # The values are printed once the menu's reveal is over.
+  wait_for_row 14 " 21 +draws on file"
+  wait_for_row 15 "12/25/24"
 else
   wait_for "ZEVMNU2 could not be started"
 fi

@@ -27,11 +27,10 @@ sleep 1.5
 keys Enter
 wait_for "MAIN MENU"
 [ "$(settings_field "$work/AN-4.DAT" 12)" = "OPEN" ] || fail "the introduction did not open the suite"
-wait_for "draws on file"
-screen=$(screen_text)
-sed -n 12p <<<"$screen" | grep -qF "Drive C:" || fail "row 12 lacks the drive"
-sed -n 14p <<<"$screen" | grep -qF " 998 draws on file" || fail "row 14 lacks the number of draws"
-sed -n 21p <<<"$screen" | grep -qF "13,983,816" || fail "row 21 lacks the odds of 6 out of 49"
+# The lottery's values are printed once the menu's reveal is over.
+wait_for_row 12 "Drive C:"
+wait_for_row 14 " 998 draws on file"
+wait_for_row 21 "13,983,816"
 
 keys 5
 wait_for "SETTINGS"

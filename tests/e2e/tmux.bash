@@ -33,6 +33,14 @@ wait_for() {  # wait_for TEXT: until the terminal shows TEXT (10 s at most)
   fail "the screen never showed '$1'"
 }
 
+wait_for_row() {  # wait_for_row ROW REGEX: until row ROW of the terminal matches REGEX (10 s at most)
+  for _ in $(seq 100); do
+    screen_text | sed -n "$1p" | grep -qE -- "$2" && return 0
+    sleep 0.1
+  done
+  fail "row $1 never matched '$2'"
+}
+
 wait_for_file() {  # wait_for_file PATH SECONDS: until PATH is there and not empty
   for _ in $(seq $(($2 * 10))); do
     [ -s "$1" ] && return 0
