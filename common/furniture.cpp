@@ -40,10 +40,10 @@ void ShowIndicator(Console& console, int row, std::string_view label, bool on, b
 
 bool SettingOn(std::string_view field) { return NumericValue(field) == 1.0; }
 
-void DrawTitleBox(Console& console, std::string_view title, bool colourOn) {
+void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top) {
   const std::uint8_t attribute = Attribute(7, 1, kColourReverse, colourOn);
-  console.DrawBox(attribute, 1, attribute, 0, 2, 59, 4, 60 + static_cast<int>(title.size()));
-  console.PrintAt(title, 0, 3, 60, attribute);
+  console.DrawBox(attribute, 1, attribute, 0, top, 59, top + 2, 60 + static_cast<int>(title.size()));
+  console.PrintAt(title, 0, top + 1, 60, attribute);
 }
 
 void DrawCurrentFileBox(Console& console, std::string& name, bool colourOn) {

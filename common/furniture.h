@@ -14,8 +14,9 @@ namespace numora {
 bool SettingOn(std::string_view field);
 
 // A single-line box from row 2, column 59 to row 4, column 60 + the title's length, with the
-// title (which carries its own blanks) at row 3, column 60.
-void DrawTitleBox(Console& console, std::string_view title, bool colourOn);
+// title (which carries its own blanks) at row 3, column 60. The dry-spell screens stand it one
+// row higher (`top` 1).
+void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top = 2);
 
 // The lottery's name in a box at the top left. `name` becomes the text shown: "No File" when it
 // is blank or eight zero bytes, else the name in upper case.

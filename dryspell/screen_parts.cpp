@@ -38,11 +38,7 @@ void DrawNameBox(DrySpellRun& run) {
   run.console.textAttribute = consoleColour;
 }
 
-void DrawDrySpellTitle(DrySpellRun& run, std::string_view title) {
-  const std::uint8_t attribute = ReverseColour(run, 7, 1);
-  run.console.DrawBox(attribute, 1, attribute, 0, 1, 59, 3, 60 + static_cast<int>(title.size()));
-  run.console.PrintAt(title, 0, 2, 60, attribute);
-}
+void DrawDrySpellTitle(DrySpellRun& run, std::string_view title) { DrawTitleBox(run.console, title, run.colourOn, 1); }
 
 void DrawKeyLine(DrySpellRun& run) {
   const std::uint8_t attribute = Colour(run, 9, 0);
