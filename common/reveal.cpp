@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace numora {
 
@@ -13,18 +12,9 @@ constexpr int kHalf = kColumns / 2;          // 40
 constexpr int kQuarterRows = (kRows + 1) / 2;  // 13: the middle row belongs to both halves
 constexpr int kMiddleRow = kQuarterRows - 1;   // row 13, from 0
 
-// Copies one cell of the page onto the screen unless it is transparent (both bytes 0).
-inline void CopyCell(const OffScreenPage& page, ScreenCells screen, int from, int to) {
-  const std::uint8_t character = page.cells[static_cast<std::size_t>(from) * 2];
-  const std::uint8_t attribute = page.cells[static_cast<std::size_t>(from) * 2 + 1];
-  if (character == 0 && attribute == 0) return;
-  screen[static_cast<std::size_t>(to) * 2] = character;
-  screen[static_cast<std::size_t>(to) * 2 + 1] = attribute;
-}
-
 // Copies page column `from` onto screen column `to` (both from 1) in every row.
 void CopyColumn(const OffScreenPage& page, ScreenCells screen, int from, int to) {
-  for (int row = 0; row < kRows; ++row) CopyCell(page, screen, row * kColumns + from - 1, row * kColumns + to - 1);
+  for (int row = 0; row < kRows; ++row) CopyPageCell(page, screen, row * kColumns + from - 1, row * kColumns + to - 1);
 }
 
 // Moves `count` cells of a row from column `from` to column `to` (both from 1).
@@ -55,24 +45,16 @@ void DissolveStep(int step, const OffScreenPage& page, ScreenCells screen) {
   const auto& order = DissolveOrder();
   const int first = (step - 1) * kDissolveCellsPerStep;
   const int last = std::min(first + kDissolveCellsPerStep, kScreenCells);
-  for (int i = first; i < last; ++i) CopyCell(page, screen, order[i], order[i]);
+  for (int i = first; i < last; ++i) CopyPageCell(page, screen, order[i], order[i]);
 }
 
-// A fixed scattered permutation of the quarter: Fisher-Yates driven by xorshift32 from a fixed
-// seed, so every run and every build shows the same dissolve.
+// A fixed scattered permutation of the quarter.
 constexpr std::array<std::uint16_t, kDissolveTableSize> MakeDissolveTable() {
   std::array<std::uint16_t, kDissolveTableSize> table{};
   for (int i = 0; i < kDissolveTableSize; ++i) {
     table[i] = static_cast<std::uint16_t>((i / kHalf) * kColumns + i % kHalf);
   }
-  std::uint32_t state = 0x2545F491u;
-  for (int i = kDissolveTableSize - 1; i > 0; --i) {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    const int j = static_cast<int>(state % static_cast<std::uint32_t>(i + 1));
-    std::swap(table[i], table[j]);
-  }
+  ScatterCells(table, 0, 0x2545F491u);
   return table;
 }
 
@@ -95,20 +77,11 @@ constexpr std::array<std::uint16_t, kScreenCells> MakeDissolveOrder() {
 
 constexpr std::array<std::uint16_t, kScreenCells> kDissolveOrder = MakeDissolveOrder();
 
-constexpr bool CoversEveryCellOnce(const std::array<std::uint16_t, kScreenCells>& order) {
-  std::array<bool, kScreenCells> seen{};
-  for (const std::uint16_t cell : order) {
-    if (cell >= kScreenCells || seen[cell]) return false;
-    seen[cell] = true;
-  }
-  return true;
-}
-
 static_assert(CoversEveryCellOnce(kDissolveOrder), "the dissolve must copy every cell exactly once");
 
-ScreenCells PageZero(Context& ctx) { return ScreenCells(ctx.video().Page(0), kScreenBytes); }
-
 }  // namespace
+
+ScreenCells PageZero(Context& ctx) { return ScreenCells(ctx.video().Page(0), kScreenBytes); }
 
 const std::array<std::uint16_t, kDissolveTableSize>& DissolveTable() { return kDissolveTable; }
 

@@ -17,6 +17,47 @@ inline constexpr int kDissolveCellsPerStep = 20;  // cells shown between two pau
 // Seconds a whole effect lasts per unit of its delay (about half a second at delay 800).
 inline constexpr double kRevealSecondsPerDelay = 0.0006;
 
+// --- Building blocks the introduction's own effects share ---
+
+// Page 0 of video memory as cells.
+ScreenCells PageZero(Context& ctx);
+
+// Copies page cell `from` onto screen cell `to` (indices row x 80 + column, from 0) unless it is
+// transparent (both bytes 0).
+inline void CopyPageCell(const OffScreenPage& page, ScreenCells screen, int from, int to) {
+  const std::uint8_t character = page.cells[static_cast<std::size_t>(from) * 2];
+  const std::uint8_t attribute = page.cells[static_cast<std::size_t>(from) * 2 + 1];
+  if (character == 0 && attribute == 0) return;
+  screen[static_cast<std::size_t>(to) * 2] = character;
+  screen[static_cast<std::size_t>(to) * 2 + 1] = attribute;
+}
+
+// Shuffles cells[first..] in place (Fisher-Yates driven by xorshift32 from `seed`), so a
+// scattered order is the same in every run and every build.
+template <std::size_t N>
+constexpr void ScatterCells(std::array<std::uint16_t, N>& cells, std::size_t first, std::uint32_t seed) {
+  std::uint32_t state = seed;
+  for (std::size_t i = N - 1; i > first; --i) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    const std::size_t j = first + state % static_cast<std::uint32_t>(i - first + 1);
+    const std::uint16_t held = cells[i];
+    cells[i] = cells[j];
+    cells[j] = held;
+  }
+}
+
+// Whether an order of all 2000 cells names every cell exactly once.
+constexpr bool CoversEveryCellOnce(const std::array<std::uint16_t, kColumns * kRows>& order) {
+  std::array<bool, kColumns * kRows> seen{};
+  for (const std::uint16_t cell : order) {
+    if (cell >= kColumns * kRows || seen[cell]) return false;
+    seen[cell] = true;
+  }
+  return true;
+}
+
 int RevealStepCount(RevealEffect effect);
 
 // Applies step `step` (1 to RevealStepCount) of the effect to `screen`.

@@ -17,22 +17,13 @@ void CopySpan(const OffScreenPage& page, ScreenCells screen, int pageRow, int sc
   first = std::max(first, 1);
   last = std::min(last, kColumns);
   for (int column = first; column <= last; ++column) {
-    const std::uint8_t character = page.Char(pageRow, column);
-    const std::uint8_t attribute = page.Attr(pageRow, column);
-    if (character == 0 && attribute == 0) continue;
-    const auto to = static_cast<std::size_t>(VideoMemory::Offset(screenRow, column));
-    screen[to] = character;
-    screen[to + 1] = attribute;
+    CopyPageCell(page, screen, (pageRow - 1) * kColumns + column - 1, (screenRow - 1) * kColumns + column - 1);
   }
 }
 
 void CopyRow(const OffScreenPage& page, ScreenCells screen, int row) { CopySpan(page, screen, row, row, 1, kColumns); }
 
-void CopyCell(const OffScreenPage& page, ScreenCells screen, int index) {
-  const int row = index / kColumns + 1;
-  const int column = index % kColumns + 1;
-  CopySpan(page, screen, row, row, column, column);
-}
+void CopyCell(const OffScreenPage& page, ScreenCells screen, int index) { CopyPageCell(page, screen, index, index); }
 
 // A whole column in place is exactly the shared left-to-right wipe's step of that number.
 void CopyColumn(const OffScreenPage& page, ScreenCells screen, int column) {
@@ -166,32 +157,13 @@ constexpr std::array<std::uint16_t, kScreenCells> MakeScatteredOrder() {
     while (order[j] != kScatteredStart[i]) ++j;
     std::swap(order[i], order[j]);
   }
-  std::uint32_t state = 0x9E3779B9u;
-  const int fixed = static_cast<int>(kScatteredStart.size());
-  for (int i = kScreenCells - 1; i > fixed; --i) {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    const int j = fixed + static_cast<int>(state % static_cast<std::uint32_t>(i - fixed + 1));
-    std::swap(order[i], order[j]);
-  }
+  ScatterCells(order, kScatteredStart.size(), 0x9E3779B9u);
   return order;
 }
 
 constexpr std::array<std::uint16_t, kScreenCells> kScatteredOrder = MakeScatteredOrder();
 
-constexpr bool VisitsEveryCellOnce(const std::array<std::uint16_t, kScreenCells>& order) {
-  std::array<bool, kScreenCells> seen{};
-  for (const std::uint16_t cell : order) {
-    if (cell >= kScreenCells || seen[cell]) return false;
-    seen[cell] = true;
-  }
-  return true;
-}
-
-static_assert(VisitsEveryCellOnce(kScatteredOrder), "the scattered dissolve must copy every cell exactly once");
-
-ScreenCells PageZero(Context& ctx) { return ScreenCells(ctx.video().Page(0), kScreenBytes); }
+static_assert(CoversEveryCellOnce(kScatteredOrder), "the scattered dissolve must copy every cell exactly once");
 
 }  // namespace
 
