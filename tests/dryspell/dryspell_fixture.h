@@ -10,6 +10,7 @@
 #include "common/drawfile.h"
 #include "common/settings.h"
 #include "dryspell/dryspell.h"
+#include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace numora::testing {
@@ -64,19 +65,11 @@ class DrySpellTest : public ::testing::Test {
   // else "D" and the draw number, so that a date label tells which record it came from.
   void WriteLottery(const DrawList& draws, long drawSize = 6, long high = 49, std::string_view name = "Lotto",
                     const std::vector<std::string>& dates = {}) {
-    DrawRecord header;
-    header.SetNumber(kCountField, static_cast<long>(draws.size()) + 1);
-    header.SetNumber(kDrawSizeField, drawSize);
-    header.SetNumber(kHighestField, high);
-    header.SetField(kNameField, name);
-    std::string bytes = header.Bytes();
+    std::vector<testing::FixtureDraw> fixture;
     for (std::size_t d = 0; d < draws.size(); ++d) {
-      DrawRecord record;
-      for (std::size_t i = 0; i < draws[d].size(); ++i) record.SetNumber(static_cast<int>(i) + 1, draws[d][i]);
-      record.SetField(kDateField, d < dates.size() ? dates[d] : DateOfDraw(static_cast<long>(d) + 1));
-      bytes += record.Bytes();
+      fixture.push_back({draws[d], d < dates.size() ? dates[d] : DateOfDraw(static_cast<long>(d) + 1)});
     }
-    h.dir.Write("LOTTO.ZEV", bytes);
+    h.dir.Write("LOTTO.ZEV", testing::DrawHistoryBytes(drawSize, high, name, fixture));
   }
 
   // The date the fixture gives draw d when none is given: unique, so a label names its record.

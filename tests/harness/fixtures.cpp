@@ -14,6 +14,22 @@ Settings OpenSuiteSettings(std::string_view drawFile) {
   return settings;
 }
 
+std::string DrawHistoryBytes(long drawSize, long highest, std::string_view name, const std::vector<FixtureDraw>& draws) {
+  DrawRecord header;
+  header.SetNumber(kCountField, static_cast<long>(draws.size()) + 1);
+  header.SetNumber(kDrawSizeField, drawSize);
+  header.SetNumber(kHighestField, highest);
+  header.SetField(kNameField, name);
+  std::string bytes = header.Bytes();
+  for (const FixtureDraw& draw : draws) {
+    DrawRecord record;
+    for (std::size_t i = 0; i < draw.numbers.size(); ++i) record.SetNumber(static_cast<int>(i) + 1, draw.numbers[i]);
+    record.SetField(kDateField, draw.date);
+    bytes += record.Bytes();
+  }
+  return bytes;
+}
+
 std::vector<DrawRecord> DrawHistoryRecords(long draws, long drawSize, long highest, std::string_view name,
                                            long numbersUpTo, std::string_view date) {
   std::vector<DrawRecord> records;

@@ -14,6 +14,14 @@ namespace numora::testing {
 // screens off.
 Settings OpenSuiteSettings(std::string_view drawFile);
 
+// One draw as a fixture gives it.
+struct FixtureDraw {
+  std::vector<long> numbers;
+  std::string date;
+};
+// A draw history file of these draws, oldest first, under a header that counts them.
+std::string DrawHistoryBytes(long drawSize, long highest, std::string_view name, const std::vector<FixtureDraw>& draws);
+
 // A draw history of `draws` draws of `drawSize` numbers from 1 to `numbersUpTo` (the header says
 // `highest`), oldest first, every number spread evenly, all dated `date`.
 std::vector<DrawRecord> DrawHistoryRecords(long draws, long drawSize, long highest, std::string_view name,

@@ -12,6 +12,7 @@
 #include "common/drawfile.h"
 #include "common/settings.h"
 #include "menu/main_menu.h"
+#include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace numora::menu_test {
@@ -33,34 +34,15 @@ inline Settings DefaultSettings() {
   return s;
 }
 
-struct Draw {
-  std::vector<long> numbers;
-  std::string date;
-};
-
-// A draw history file: the header and the draws, oldest first.
-inline std::string LotteryBytes(long drawSize, long highest, std::string_view name, const std::vector<Draw>& draws) {
-  DrawRecord header;
-  header.SetNumber(kCountField, static_cast<long>(draws.size()) + 1);
-  header.SetNumber(kDrawSizeField, drawSize);
-  header.SetNumber(kHighestField, highest);
-  header.SetField(kNameField, name);
-  std::string bytes = header.Bytes();
-  for (const Draw& draw : draws) {
-    DrawRecord record;
-    for (std::size_t i = 0; i < draw.numbers.size(); ++i) record.SetNumber(static_cast<int>(i) + 1, draw.numbers[i]);
-    record.SetField(kDateField, draw.date);
-    bytes += record.Bytes();
-  }
-  return bytes;
-}
+using Draw = testing::FixtureDraw;
+using testing::DrawHistoryBytes;
 
 class MenuTest : public ::testing::Test {
  protected:
   MenuTest() {
     h.InstallScreenLibrary();
     settings = DefaultSettings();
-    h.dir.Write("CA6-49.ZEV", LotteryBytes(6, 49, "CAN 6/49", {{{1, 2, 3, 4, 5, 6}, "01/02/99"},
+    h.dir.Write("CA6-49.ZEV", DrawHistoryBytes(6, 49, "CAN 6/49", {{{1, 2, 3, 4, 5, 6}, "01/02/99"},
                                                              {{7, 8, 9, 10, 11, 12}, "01/09/99"},
                                                              {{13, 14, 15, 16, 17, 18}, "12/25/99"}}));
   }

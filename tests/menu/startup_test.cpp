@@ -73,7 +73,7 @@ TEST_F(StartUp, LotteryWithoutDrawsShowsNoneAndIsRepaired) {
 }
 
 TEST_F(StartUp, LotteryWithOneDrawShowsItAsTheLatest) {
-  h.dir.Write("CA6-49.ZEV", LotteryBytes(6, 49, "CAN 6/49", {{{1, 2, 3, 4, 5, 6}, "1/2/91"}}));
+  h.dir.Write("CA6-49.ZEV", DrawHistoryBytes(6, 49, "CAN 6/49", {{{1, 2, 3, 4, 5, 6}, "1/2/91"}}));
   Run();
   EXPECT_EQ(h.Text(14, 62, 3), " 1 ") << ScreenDump(h);
   EXPECT_EQ(h.Text(15, 71, 6), "1/2/91");
