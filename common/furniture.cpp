@@ -5,6 +5,7 @@
 
 #include "common/drawfile.h"
 #include "common/number_text.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -17,12 +18,6 @@ std::uint8_t Attribute(int foreground, int background, int mode, bool colourOn) 
 bool BlankName(std::string_view name) {
   if (name.size() == 8 && std::all_of(name.begin(), name.end(), [](char c) { return c == '\0'; })) return true;
   return std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 // One setting line: the label in normal mode, the value in reverse mode, printed at the cursor.

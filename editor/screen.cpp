@@ -5,6 +5,7 @@
 #include "common/furniture.h"
 #include "common/number_text.h"
 #include "editor/editor_run.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -47,14 +48,6 @@ constexpr PanelLine kMovementKeys[] = {
     {15, 2, "  Keys   ", true},  {17, 2, "PgUp/PgDn", false},  {18, 2, "  \x18/\x19", false},
     {19, 2, "  \x1B/\x1A", false}, {20, 2, "Home/End ", false},
 };
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 void DrawNameBox(EditorRun& run) {
   const std::uint8_t frame = Paint(run, {15, 7}, kMonoNormal);

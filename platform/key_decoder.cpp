@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace numora {
 
@@ -196,46 +197,15 @@ Step MetaByte(unsigned char byte) {
   return alt ? Emit(1, *alt) : Dropped(1);
 }
 
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Whether `c` may stand at `index` after `lead`: the second byte's range rules out overlong
-// forms, surrogates and code points past U+10FFFF.
-bool FitsUtf8(unsigned char lead, std::size_t index, unsigned char c) {
-  unsigned char low = 0x80, high = 0xBF;
-  if (index == 1) {
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  return c >= low && c <= high;
-}
-
-// Pre: s holds a whole, well-formed UTF-8 character.
-char32_t DecodeUtf8(std::string_view s) {
-  const unsigned char lead = ByteAt(s, 0);
-  char32_t code = s.size() == 2 ? (lead & 0x1Fu) : s.size() == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
-  for (std::size_t i = 1; i < s.size(); ++i) code = (code << 6) | (ByteAt(s, i) & 0x3Fu);
-  return code;
-}
-
 // Pre: s starts with a byte of 0x80 or more.
 Step ParseUtf8OrMeta(std::string_view s, bool settled) {
   const unsigned char lead = ByteAt(s, 0);
-  const std::size_t length = Utf8Length(lead);
-  if (length == 0) return MetaByte(lead);
-  for (std::size_t i = 1; i < length; ++i) {
-    // A lead byte with nothing fitting after it was the meta bit, not UTF-8.
-    if (i == s.size()) return !settled ? NeedMore() : i == 1 ? MetaByte(lead) : Dropped(i);
-    if (!FitsUtf8(lead, i, ByteAt(s, i))) return i == 1 ? MetaByte(lead) : Dropped(i);
-  }
-  const std::optional<unsigned char> code = UnicodeToCp437(DecodeUtf8(s.substr(0, length)));
-  return code ? Emit(length, Key(1, static_cast<char>(*code))) : Dropped(length);
+  const Utf8Front front = DecodeUtf8Front(s);
+  if (front.status == Utf8Status::kIncomplete && !settled) return NeedMore();
+  // A lead byte with nothing fitting after it was the meta bit, not UTF-8.
+  if (front.status != Utf8Status::kWhole) return front.length <= 1 ? MetaByte(lead) : Dropped(front.length);
+  const std::optional<unsigned char> code = UnicodeToCp437(front.codePoint);
+  return code ? Emit(front.length, Key(1, static_cast<char>(*code))) : Dropped(front.length);
 }
 
 Step ParsePlainByte(unsigned char c) {
