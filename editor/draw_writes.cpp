@@ -24,23 +24,11 @@ std::string_view WriteFailureText(int error) {
 
 int OpenDrawFile(EditorRun& run) {
   int error = dos_error::kNone;
-  run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings, &error);
+  run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings, &error, WhenMissing::kCreate);
   return error;
 }
 
-int WriteRecords(EditorRun& run, const std::vector<RecordWrite>& writes) {
-  std::vector<DrawRecord> before;
-  before.reserve(writes.size());
-  for (const RecordWrite& write : writes) before.push_back(run.file.Read(write.record));
-  for (std::size_t done = 0; done < writes.size(); ++done) {
-    const int error = run.file.Write(writes[done].record, writes[done].bytes);
-    if (error == dos_error::kNone) continue;
-    // The failed write may have left part of its record: put that one back too.
-    for (std::size_t undo = done + 1; undo-- > 0;) run.file.Write(writes[undo].record, before[undo]);
-    return error;
-  }
-  return dos_error::kNone;
-}
+int WriteRecords(EditorRun& run, const std::vector<RecordWrite>& writes) { return run.file.WriteTogether(writes); }
 
 DrawRecord HeaderWithCount(const EditorRun& run, long count) {
   DrawRecord header = run.file.Read(1);

@@ -67,14 +67,14 @@ TEST_F(DrySpellStartUp, AnyKeyAfterTooFewLeaves) {
 }
 
 TEST_F(DrySpellStartUp, CountFarBeyondTheRecordsStillComesToTheChart) {
-  // A damaged count of 9E18 with two draws: the scan reads only the records the file holds.
+  // A damaged count of 9E18 with two draws: the count is bounded by the records the file holds.
   WriteLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
   std::string bytes = h.dir.Read("LOTTO.ZEV");
   bytes.replace(0, 4, "9E18");
   h.dir.Write("LOTTO.ZEV", bytes);
   ASSERT_TRUE(Run().keysExhausted);
   EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);
-  EXPECT_EQ(h.Text(3, 65, 6), "- 8999");  // L - 1 drawings ago
+  EXPECT_EQ(h.Text(3, 65, 6), "- 1   ");  // L - 1 drawings ago, L = 2
 }
 
 TEST_F(DrySpellStartUp, EscDuringTheProgressScreenGoesBackWithoutResults) {
