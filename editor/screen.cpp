@@ -4,7 +4,8 @@
 
 #include "common/furniture.h"
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/screen.h"
+#include "editor/draw_writes.h"
 
 namespace numora {
 
@@ -71,7 +72,7 @@ void DrawScreenNameBox(EditorRun& run) {
 
 // The suite's emblem, without the character 8 the other programs put after the bar.
 void DrawEditorEmblem(EditorRun& run) {
-  DrawEmblem(run.console, 5, 2, run.colourOn);
+  DrawEmblem(run.console, 5, 2, run.ColourOn());
   run.console.PrintAt(" ", 0, 6, 7, Paint(run, {1, 7}, kMonoNormal));
 }
 

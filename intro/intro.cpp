@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "common/closing_line.h"
+#include "common/program_frame.h"
 #include "common/console.h"
 #include "common/number_text.h"
 #include "common/settings.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "common/closing_line.h"
+#include "common/program_frame.h"
 #include "common/furniture.h"
 #include "common/number_text.h"
 #include "common/reveal.h"

@@ -1,5 +1,5 @@
 // Start-up and the menu loop of the main menu program.
-#include "common/closing_line.h"
+#include "common/program_frame.h"
 #include "common/number_text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_run.h"

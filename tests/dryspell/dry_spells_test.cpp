@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "dryspell/draw_history.h"
+#include "common/draw_history.h"
 #include "tests/dryspell/dryspell_fixture.h"
 
 namespace numora {

@@ -1,4 +1,4 @@
-#include "dryspell/draw_history.h"
+#include "common/draw_history.h"
 
 #include <optional>
 
