@@ -93,10 +93,16 @@ bool DrawIncomplete(const DrawRecord& record, long drawSize) {
   return false;
 }
 
+std::string StoredName(std::string_view nameField) {
+  const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!nameField.empty() && blank(nameField.front())) nameField.remove_prefix(1);
+  while (!nameField.empty() && blank(nameField.back())) nameField.remove_suffix(1);
+  return std::string(nameField);
+}
+
 std::string DisplayName(std::string_view nameField) {
-  const std::string_view name = TrimBlanks(nameField);
-  if (name.find_first_not_of('\0') == std::string_view::npos) return std::string(kNoFileName);
-  return std::string(name);
+  std::string name = StoredName(nameField);
+  return name.empty() ? std::string(kNoFileName) : name;
 }
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }

@@ -80,8 +80,10 @@ int NumberFieldCount(long drawSize);
 std::vector<long> DrawNumbers(const DrawRecord& record, long drawSize);
 // A draw with a number field that reads 0 (blank, or never filled).
 bool DrawIncomplete(const DrawRecord& record, long drawSize);
-// The name every program shows: field 11 trimmed of blanks, "No File" when it is blank, empty
-// or made of zero bytes.
+// Field 11 without the blanks and zero bytes around it (a never-written header is all zero
+// bytes); empty when it holds no name.
+std::string StoredName(std::string_view nameField);
+// The name every program shows: the stored name, "No File" when there is none.
 std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);

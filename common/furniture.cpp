@@ -14,11 +14,6 @@ std::uint8_t Attribute(int foreground, int background, int mode, bool colourOn) 
   return RuleAttribute({foreground, background}, mode, colourOn);
 }
 
-bool BlankName(std::string_view name) {
-  if (name.size() == 8 && std::all_of(name.begin(), name.end(), [](char c) { return c == '\0'; })) return true;
-  return std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
-}
-
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -46,9 +41,13 @@ void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int t
   console.PrintAt(title, 0, top + 1, 60, attribute);
 }
 
+std::string ShownLotteryName(std::string_view nameField) {
+  const std::string name = DisplayName(nameField);
+  return name == kNoFileName ? name : UpperCase(name);
+}
+
 void DrawCurrentFileBox(Console& console, std::string& name, bool colourOn) {
-  // Blanks around a real name are kept: the name is shown as it stands, in upper case.
-  name = BlankName(name) ? std::string(kNoFileName) : UpperCase(name);
+  name = ShownLotteryName(name);
   const ColourPair current = ApplyColourRule({1, 7}, kColourNormal, colourOn);
   console.SetTextColour(current.foreground, current.background);
   const std::uint8_t frame = Attribute(15, 7, kColourReverse, colourOn);

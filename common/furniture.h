@@ -18,8 +18,11 @@ bool SettingOn(std::string_view field);
 // row higher (`top` 1).
 void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top = 2);
 
-// The lottery's name in a box at the top left. `name` becomes the text shown: "No File" when it
-// is blank or eight zero bytes, else the name in upper case.
+// The lottery's name as the current-file box and the reports show it: DisplayName in capitals,
+// "No File" as it is.
+std::string ShownLotteryName(std::string_view nameField);
+
+// The lottery's name in a box at the top left. `name` becomes the text shown (ShownLotteryName).
 void DrawCurrentFileBox(Console& console, std::string& name, bool colourOn);
 
 // The library screen "LOADFUNC" with a dark grey drop shadow.

@@ -36,7 +36,7 @@ struct DrySpellRun : ProgramFrame {
   long recordCount = 0;  // C: the header and the draws, so C - 1 draws
   long drawSize = 0;     // N
   long high = 0;         // the highest number, from the header
-  std::string name;      // header field 11 without blanks at either end
+  std::string name;      // header field 11 as stored, without the blanks around it
   DrySpellTables tables;
 };
 

@@ -35,7 +35,7 @@ void OpenLottery(DrySpellRun& run) {
   run.recordCount = header.recordCount;
   run.drawSize = header.drawSize;
   run.high = header.highestNumber;
-  run.name = std::string(TrimBlanks(header.name));
+  run.name = StoredName(header.name);
   run.history = DrawHistory::Load(run.ctx.files, run.settings);
 }
 

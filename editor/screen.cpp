@@ -49,14 +49,6 @@ constexpr PanelLine kMovementKeys[] = {
     {19, 2, "  \x1B/\x1A", false}, {20, 2, "Home/End ", false},
 };
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 void DrawNameBox(EditorRun& run) {
   const std::uint8_t frame = Paint(run, {15, 7}, kMonoNormal);
   const int right = 2 + static_cast<int>(run.shownName.size());
@@ -140,11 +132,6 @@ int RightMarkerColumn(const EditorRun& run, int column) {
 int LeftMarkerColumn(int column) { return 4 * (column + 5); }
 
 }  // namespace
-
-std::string ShownLotteryName(std::string_view nameField) {
-  const std::string name = DisplayName(nameField);
-  return name == kNoFileName ? name : UpperCase(name);
-}
 
 void DrawFixedScreen(EditorRun& run) {
   Console& console = run.console;

@@ -8,8 +8,6 @@
 
 namespace numora {
 
-// The name box text: "No File" for a blank name or eight zero bytes, else the name in capitals.
-std::string ShownLotteryName(std::string_view nameField);
 void DrawFixedScreen(EditorRun& run);
 // The list area rows 5 to 21, columns 13 to 60 wiped.
 void ClearListArea(EditorRun& run);

@@ -263,6 +263,7 @@ std::string ListDisplayName(std::string_view fileName) {
   return std::string(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0));
 }
 
+// The name as stored, all eight bytes: the line is laid out as the header holds it.
 std::string InformationText(const DrawHeader& header) {
   return " " + header.name + " drawing" + NumberItem(header.drawSize) + "from" + NumberItem(header.highestNumber) +
          " with" + NumberItem(header.DrawCount()) + "drawings.";
