@@ -5,7 +5,7 @@
 
 #include "common/keys.h"
 #include "common/number_text.h"
-#include "dryspell/screen_elements.h"
+#include "dryspell/dry_spell_screen.h"
 
 namespace numora {
 

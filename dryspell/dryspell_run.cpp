@@ -3,7 +3,7 @@
 #include "dryspell/chart.h"
 #include "dryspell/dryspell.h"
 #include "dryspell/reports.h"
-#include "dryspell/screen_elements.h"
+#include "dryspell/dry_spell_screen.h"
 #include "dryspell/top_list.h"
 
 namespace numora {

@@ -5,7 +5,7 @@
 #include "common/number_text.h"
 #include "dryspell/chart.h"
 #include "dryspell/reports.h"
-#include "dryspell/screen_elements.h"
+#include "dryspell/dry_spell_screen.h"
 #include "dryspell/top_list.h"
 
 namespace numora {

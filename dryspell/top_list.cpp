@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "dryspell/chart.h"
-#include "dryspell/screen_elements.h"
+#include "dryspell/dry_spell_screen.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/keys.h"
 #include "common/program_frame.h"
 #include "editor/changes.h"

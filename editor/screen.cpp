@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "editor/screen.h"
 #include "editor/draw_writes.h"

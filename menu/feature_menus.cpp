@@ -2,7 +2,7 @@
 #include <array>
 
 #include "common/keys.h"
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "common/reveal.h"
 #include "menu/feature_menus.h"

@@ -5,7 +5,8 @@
 
 #include "common/keys.h"
 #include "common/program_frame.h"
-#include "common/furniture.h"
+#include "common/screen_elements.h"
+#include "common/setting_lines.h"
 #include "common/number_text.h"
 #include "common/reveal.h"
 #include "menu/main_menu_procedure.h"
@@ -45,7 +46,7 @@ std::string DriveText(const MenuRun& run) { return " Drive " + run.settings.data
 
 int HalfLength(std::string_view text) { return static_cast<int>(text.size()) / 2; }
 
-// Step 2: split open the first time in a run, directly every later time.
+// The main menu screen: split open the first time in a run, directly every later time.
 void ShowMainMenuScreen(MenuRun& run) {
   if (run.mainMenuShown) {
     run.console.ShowScreen(0, 0, "MAINMENU");
@@ -56,7 +57,7 @@ void ShowMainMenuScreen(MenuRun& run) {
   RevealSplitOpen(run.ctx, run.page, run.revealDelay);
 }
 
-// Step 3: the current lottery over the main menu screen.
+// The current lottery over the main menu screen: drive, name, draws, latest date, odds.
 void PrintLotteryInformation(MenuRun& run) {
   const CurrentLottery& lottery = run.lottery;
   PrintItem(run, DriveText(run), 12, 65, 14, 4, kColourReverse);
@@ -219,7 +220,8 @@ void QuitProcedure(MenuRun& run) {
 
 // --- Keys of the main menu ---
 
-// Steps 4 and 6: a single-character key, Enter as 1; extended keys are refused.
+// The next main menu key, the buffer emptied first: a single-character key, Enter as 1;
+// extended keys are refused.
 Key WaitMainMenuKey(MenuRun& run) {
   while (true) {
     run.ctx.keyboard.Flush();
@@ -247,7 +249,7 @@ MainKeyResult StartFromMainMenu(MenuRun& run, std::string_view program) {
   return {KeyOutcome::kShowMenuAgain, {}};
 }
 
-// Step 7: the key's action.
+// What a main menu key does: a sub-menu, a program started, the settings menu, or the error tune.
 MainKeyResult DispatchMainMenuKey(MenuRun& run, const Key& key) {
   run.console.Locate(19, 24);
   run.console.SetCursorVisible(false);

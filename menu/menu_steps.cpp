@@ -1,6 +1,6 @@
 #include "menu/menu_steps.h"
 
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 
 namespace numora {

@@ -1,9 +1,9 @@
-#include "dryspell/screen_elements.h"
+#include "dryspell/dry_spell_screen.h"
 
 #include <string>
 
 #include "common/program_frame.h"
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/keys.h"
 
 namespace numora {

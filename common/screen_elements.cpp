@@ -1,6 +1,5 @@
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "common/drawfile.h"
@@ -10,33 +9,16 @@ namespace numora {
 
 namespace {
 
-std::uint8_t Attribute(int foreground, int background, int mode, bool colourOn) {
-  return RuleAttribute({foreground, background}, mode, colourOn);
-}
-
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
 }
 
-// One setting line: the label in normal mode, the value in reverse mode, printed at the cursor.
-void ShowIndicator(Console& console, int row, std::string_view label, bool on, bool colourOn) {
-  console.Locate(row, 10);
-  const ColourPair labelColour = ApplyColourRule({7, 1}, kColourNormal, colourOn);
-  console.SetTextColour(labelColour.foreground, labelColour.background);
-  console.Print(label);
-  const ColourPair valueColour = ApplyColourRule(on ? ColourPair{1, 2} : ColourPair{15, 1}, kColourReverse, colourOn);
-  console.SetTextColour(valueColour.foreground, valueColour.background);
-  console.Print(on ? " ON  " : " OFF ");
-}
-
 }  // namespace
 
-bool SettingOn(std::string_view field) { return NumericValue(field) == 1.0; }
-
 void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top) {
-  const std::uint8_t attribute = Attribute(7, 1, kColourReverse, colourOn);
+  const std::uint8_t attribute = RuleAttribute({7, 1}, kColourReverse, colourOn);
   console.DrawBox(attribute, 1, attribute, 0, top, 59, top + 2, 60 + static_cast<int>(title.size()));
   console.PrintAt(title, 0, top + 1, 60, attribute);
 }
@@ -50,9 +32,9 @@ void DrawCurrentFileBox(Console& console, std::string& name, bool colourOn) {
   name = ShownLotteryName(name);
   const ColourPair current = ApplyColourRule({1, 7}, kColourNormal, colourOn);
   console.SetTextColour(current.foreground, current.background);
-  const std::uint8_t frame = Attribute(15, 7, kColourReverse, colourOn);
+  const std::uint8_t frame = RuleAttribute({15, 7}, kColourReverse, colourOn);
   console.DrawBox(frame, 1, frame, 0, 1, 1, 3, 2 + static_cast<int>(name.size()));
-  console.PrintAt(name, 0, 2, 2, Attribute(1, 7, kColourReverse, colourOn));
+  console.PrintAt(name, 0, 2, 2, RuleAttribute({1, 7}, kColourReverse, colourOn));
 }
 
 void ShowLoadingScreen(Console& console) {
@@ -60,24 +42,11 @@ void ShowLoadingScreen(Console& console) {
   console.ShowScreen(0, 0, "LOADFUNC");
 }
 
-void ShowHelpIndicator(Console& console, bool helpOn, bool colourOn) {
-  console.SetCursorVisible(false);
-  ShowIndicator(console, 10, "  Help Menus ", helpOn, colourOn);
-}
-
-void ShowSoundIndicator(Console& console, bool soundOn, bool colourOn) {
-  ShowIndicator(console, 12, "    Sound is ", soundOn, colourOn);
-}
-
-void ShowColourIndicator(Console& console, bool colourOn) {
-  ShowIndicator(console, 14, "    Color is ", colourOn, colourOn);
-}
-
 void DrawEmblem(Console& console, int row, int column, bool colourOn) {
   if (row == 0 || column == 0) row = 4, column = 64;
-  const std::uint8_t frame = Attribute(1, 7, kColourNormal, colourOn);
-  const std::uint8_t red = Attribute(4, 7, kColourNormal, colourOn);
-  const std::uint8_t white = Attribute(15, 7, kColourNormal, colourOn);
+  const std::uint8_t frame = RuleAttribute({1, 7}, kColourNormal, colourOn);
+  const std::uint8_t red = RuleAttribute({4, 7}, kColourNormal, colourOn);
+  const std::uint8_t white = RuleAttribute({15, 7}, kColourNormal, colourOn);
   console.PrintAt("\xDA\xC4\xC4\xC4\xC4\xC4\xBF", 0, row, column, frame);
   console.PrintAt("\xB3     \xB3", 0, row + 1, column, frame);
   console.PrintAt("\xC0\xC4\xC4\xC4\xC4\xC4\xD9", 0, row + 2, column, frame);
