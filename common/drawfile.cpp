@@ -107,16 +107,26 @@ std::string DisplayName(std::string_view nameField) {
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }
 
+std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name) {
+  if (!IsPlainDosName(name)) return std::nullopt;
+  std::string path(prefix);
+  path += name;
+  return path;
+}
+
+std::optional<std::string> CurrentDrawFilePath(const Settings& settings) {
+  return DrawFilePath(settings.dataPrefix, settings.drawFileName);
+}
+
 DrawFile DrawFile::Open(const DosFiles& files, std::string_view prefix, std::string_view name,
                         int* error) {
   DrawFile file;
-  if (!IsPlainDosName(name)) {
+  const std::optional<std::string> path = DrawFilePath(prefix, name);
+  if (!path) {
     if (error) *error = dos_error::kFileNotFound;
     return file;
   }
-  std::string path(prefix);
-  path += name;
-  file.records_ = files.OpenRecords(path, kDrawRecordLength, error);
+  file.records_ = files.OpenRecords(*path, kDrawRecordLength, error);
   return file;
 }
 

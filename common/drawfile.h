@@ -2,6 +2,7 @@
 // The draw history file of a lottery: 39-byte records of eleven left-aligned, blank-padded text
 // fields. Record 1 is the header (record count, draw size, highest number, display name);
 // records 2 to the count are the draws, oldest first.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,12 @@ std::string StoredName(std::string_view nameField);
 std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
+
+// Where a lottery's draw file is: prefix + name. nullopt for a name that is not a plain DOS
+// name: it could point anywhere, so it is never opened.
+std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name);
+// The current lottery's file: settings field 1 followed by field 2.
+std::optional<std::string> CurrentDrawFilePath(const Settings& settings);
 
 class DrawFile {
  public:
