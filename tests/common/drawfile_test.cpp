@@ -309,18 +309,6 @@ TEST(DrawHeader, DrawSizeAndHighestAreHeldToWhatARecordCanHold) {
   EXPECT_FALSE(header("", "").outOfRange);  // a new, empty header is no damage
 }
 
-// Cuts the n-th write, as a kill at that moment would.
-class CutAfter : public WriteGate {
- public:
-  explicit CutAfter(int n) : left_(n) {}
-  void BeforeWrite() override {
-    if (--left_ == 0) throw WriteCut();
-  }
-
- private:
-  int left_;
-};
-
 TEST_F(DrawFileTest, AChangeOfSeveralRecordsLeavesTheOldFileOrTheNewOneWhereverItIsCut) {
   const std::string old = HeaderBytes(" 3") + DrawBytes("1/1/91") + DrawBytes("2/2/91");
   // An insertion above draw 1: draws move down, a blank draw, the new count.
@@ -331,7 +319,7 @@ TEST_F(DrawFileTest, AChangeOfSeveralRecordsLeavesTheOldFileOrTheNewOneWhereverI
   const std::string changed = HeaderBytes(" 4") + std::string(39, ' ') + DrawBytes("1/1/91") + DrawBytes("2/2/91");
   for (int cut = 1;; ++cut) {
     dir.Write("LOTTO.ZEV", old);
-    CutAfter gate(cut);
+    testing::CutWriteAt gate(cut);
     files.SetWriteGate(&gate);
     DrawFile file = OpenLotto();
     bool finished = false;

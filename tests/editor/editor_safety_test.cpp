@@ -43,18 +43,6 @@ TEST(EditorNoLottery, AChangeWithoutALotterySaysNoneIsSelected) {
   EXPECT_EQ(run.h.Row(24).find("read-only"), std::string::npos);
 }
 
-// Cuts the n-th write of the file layer, as a kill at that moment would.
-class CutAt : public WriteGate {
- public:
-  explicit CutAt(int n) : left_(n) {}
-  void BeforeWrite() override {
-    if (--left_ == 0) throw WriteCut();
-  }
-
- private:
-  int left_;
-};
-
 struct Change {
   const char* name;
   std::function<void(EditorRunFixture&)> keys;
@@ -73,7 +61,7 @@ TEST_P(EditorCrash, ACutWriteLeavesTheOldHistoryOrTheNewOne) {
   for (int cut = 1;; ++cut) {
     ASSERT_LT(cut, 20) << "the change never finished";
     EditorRunFixture run(5);
-    CutAt gate(cut);
+    testing::CutWriteAt gate(cut);
     run.h.files.SetWriteGate(&gate);
     GetParam().keys(run);
     bool wasCut = false;
