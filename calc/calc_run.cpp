@@ -6,7 +6,6 @@
 #include "calc/calc.h"
 #include "calc/calc_console.h"
 #include "calc/calc_run.h"
-#include "common/closing_line.h"
 #include "common/number_text.h"
 
 namespace numora {
@@ -15,28 +14,16 @@ namespace {
 
 using namespace calc_colour;
 
-constexpr std::string_view kLibraryFileName = "anfil.slb";
 constexpr std::string_view kRunAgainLine = "        Type ZEV-CALC to run this program the next time    ";
-constexpr std::string_view kMenuProgram = "ZEVMNU2";
-constexpr std::string_view kReloadScreen = "RELOAD-MENU";
 constexpr std::size_t kMostListedFiles = 50;
 constexpr PickGrid kChooserGrid{9, 5, 4, 7, 5};
 constexpr int kNameLength = 8;
 
 std::uint8_t ShadowAttribute() { return static_cast<std::uint8_t>(MakeAttribute(kDarkGrey, kBlack)); }
 
+// DOS names are the same whatever the case of their letters.
 bool EqualNames(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return upper(x) == upper(y);
-  });
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
+  return UpperKeyBytes(std::string(a)) == UpperKeyBytes(std::string(b));
 }
 
 // A name kept in config.dat is current only when it can be opened here and is there.
@@ -68,25 +55,15 @@ void AskSixOrSeven(CalcRun& run) {
   }
 }
 
-bool StartUp(CalcRun& run) {
-  run.console.OpenScreenLibrary(kLibraryFileName);
-  const SettingsRead read = ReadSettings(run.ctx.files);
-  if (read.state == SettingsState::kMissing) {
-    ShowClosingLine(run.console, kSettingsMissingMessage, 1);
-    return false;
-  }
-  run.settings = read.settings;
-  if (ColourOn(run.settings)) {
-    run.console.SetColour();
-  } else {
-    run.console.SetMonochrome();
-  }
+// The calculator runs with the suite closed as well; only its way out differs.
+ExitStatus StartUp(CalcRun& run) {
+  if (const ExitStatus stop = OpenProgram(run, {})) return stop;
   run.console.SetCursorVisible(false);
   run.drawSizeText = run.settings.drawSize;
   run.lottery = {NumericValue(run.settings.drawSize), NumericValue(run.settings.highestNumber)};
   if (CalcHelpOn(run.settings)) ShowHelpScreens(run);
   if (run.lottery.drawSize == 7) AskSixOrSeven(run);
-  return true;
+  return std::nullopt;
 }
 
 CalcStep StartQuestion(CalcRun& run) {
@@ -100,7 +77,7 @@ CalcStep StartQuestion(CalcRun& run) {
     run.console.PrintAt("Currently selected file is " + run.currentName + ".  Use it (y/n)?", 0, 24, 10,
                         run.Colour(kYellow, kBlack));
     for (;;) {
-      const Key key = ReadUpperKey(run);
+      const Key key = ReadUpperKey(run.ctx.keyboard);
       if (IsKey(key, 'Y')) return CalcStep::kOpen;
       if (IsKey(key, 'N')) return CalcStep::kChooser;
       if (IsKey(key, kEsc)) return CalcStep::kLeave;
@@ -161,7 +138,7 @@ void DeleteListedFile(CalcRun& run, const std::string& name) {
   }
   console.PrintAt(name + " <- Delete this file (y/n)? ", 0, 20, 20, white);
   for (;;) {
-    const Key key = ReadUpperKey(run);
+    const Key key = ReadUpperKey(run.ctx.keyboard);
     if (IsKey(key, 'Y')) {
       run.ctx.files.Delete(name);
       return;
@@ -207,7 +184,7 @@ enum class YesNo { kYes, kNo };
 
 YesNo AskYesNo(CalcRun& run) {
   for (;;) {
-    const Key key = ReadUpperKey(run);
+    const Key key = ReadUpperKey(run.ctx.keyboard);
     if (IsKey(key, 'Y')) return YesNo::kYes;
     if (IsKey(key, 'N')) return YesNo::kNo;
     PlayErrorTune(run.ctx);
@@ -229,7 +206,7 @@ CalcStep CreateFile(CalcRun& run) {
       // With no current file there is no start question to go back to.
       return UsableCalcName(ReadCurrentName(run.ctx.files)) ? CalcStep::kStartQuestion : CalcStep::kLeave;
     }
-    const std::string name = UpperCase(typed.substr(0, static_cast<std::size_t>(edit.length))) + std::string(kCalcExtension);
+    const std::string name = UpperKeyBytes(typed.substr(0, static_cast<std::size_t>(edit.length))) + std::string(kCalcExtension);
     if (!UsableCalcName(name)) {
       PlayErrorTune(run.ctx);
       continue;
@@ -256,31 +233,14 @@ CalcStep CreateFile(CalcRun& run) {
 int LeaveProgram(CalcRun& run) {
   Console& console = run.console;
   console.SetShadow(0, ShadowAttribute());
-  console.ShowScreen(0, 0, kReloadScreen);
+  if (MenuOpen(run.settings)) return ReturnToMenu(run);
+  console.ShowScreen(0, 0, kReloadMenuScreen);
   console.ShadowOff();
   console.CloseScreenLibrary();
-  if (MenuOpen(run.settings)) {
-    run.ctx.launcher.Start(kMenuProgram);
-    ShowClosingLine(console, kMenuStartFailedMessage, 1);
-    return 1;
-  }
-  ShowClosingLine(console, kRunAgainLine, 1);
-  return 0;
+  return EndWithLine(run, {kRunAgainLine}, 0);
 }
 
 }  // namespace
-
-std::uint8_t CalcRun::Colour(int foreground, int background) const {
-  return RuleAttribute({foreground, background}, kColourNormal, ColourOn());
-}
-
-std::uint8_t CalcRun::Reverse(int foreground, int background) const {
-  return RuleAttribute({foreground, background}, kColourReverse, ColourOn());
-}
-
-bool IsKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
-
-Key ReadUpperKey(CalcRun& run) { return UpperCase(run.ctx.keyboard.WaitKey()); }
 
 bool CalcHelpOn(const Settings& settings) { return NumericValue(settings.help) == 1; }
 
@@ -297,7 +257,7 @@ void ShowHelpScreens(CalcRun& run) {
 
 int RunCalculator(Context& ctx) {
   CalcRun run(ctx);
-  if (!StartUp(run)) return 1;
+  if (const ExitStatus stop = StartUp(run)) return *stop;
   CalcStep step = CalcStep::kStartQuestion;
   for (;;) {
     switch (step) {

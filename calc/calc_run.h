@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "calc/calc_file.h"
-#include "common/console.h"
-#include "common/settings.h"
-#include "platform/context.h"
+#include "common/keys.h"
+#include "common/program_frame.h"
 
 namespace numora {
 
@@ -18,12 +17,9 @@ inline constexpr std::string_view kCalcPattern = "*.CLC";
 // Where the calculator goes next: the loop of RunCalculator follows these.
 enum class CalcStep { kStartQuestion, kChooser, kCreate, kOpen, kLeave };
 
-struct CalcRun {
-  explicit CalcRun(Context& context) : ctx(context), console(context) {}
-
-  Context& ctx;
-  Console console;
-  Settings settings;  // read once at the start, never written
+// The settings of the frame are read once at the start and never written.
+struct CalcRun : ProgramFrame {
+  explicit CalcRun(Context& context) : ProgramFrame(context) {}
 
   Lottery lottery;           // d (the 6-or-7 answer when one was given) and N
   std::string drawSizeText;  // field 4 as read, or the answer "6" or "7"
@@ -38,12 +34,6 @@ struct CalcRun {
   bool keepBackup = false;  // a damaged length: the original is kept before the first write
 
   long TestNumber() const { return static_cast<long>(tests.size()); }
-
-  // An attribute through the colour rule: light grey on black with the colour setting off.
-  std::uint8_t Colour(int foreground, int background) const;
-  // The same, black on light grey with the colour setting off (bars and fields stay visible).
-  std::uint8_t Reverse(int foreground, int background) const;
-  bool ColourOn() const { return !console.monochrome; }
 };
 
 // Colours of the calculator.
@@ -53,9 +43,6 @@ inline constexpr int kLightBlue = 9, kLightCyan = 11, kLightRed = 12, kLightMage
 inline constexpr int kBrightWhite = 15;
 }  // namespace calc_colour
 
-// One key, a letter in capitals.
-Key ReadUpperKey(CalcRun& run);
-bool IsKey(const Key& key, char c);
 // Whether help screens are on: field 9 has the numeric value 1.
 bool CalcHelpOn(const Settings& settings);
 // The two help screens with a dark grey drop shadow; Esc after the first ends the help.

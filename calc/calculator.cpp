@@ -126,9 +126,7 @@ Answer ReadAnswer(CalcRun& run, int row, int width, std::string& text) {
     if (result.key == kEsc) return Answer::kChooser;
     if (width == 1 && (result.key == 'p' || result.key == 'P')) return Answer::kPrint;
     field.resize(static_cast<std::size_t>(result.length));
-    std::transform(field.begin(), field.end(), field.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    text = field;
+    text = UpperKeyBytes(field);
     return Answer::kText;
   }
 }

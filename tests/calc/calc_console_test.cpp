@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {scan::kRight, scan::kRight, scan::kRight, scan::kLeft, scan::kLeft, scan::kLeft}, 1, 0},
                       PickCase{"UpScrollsBackByOneColumn", 10,
                                {scan::kRight, scan::kRight, scan::kUp, scan::kUp, scan::kUp, scan::kUp}, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PickList, ReturnsTheKeyCodeOrTheNegativeScanCode) {
   Harness h;

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(SixFromFortyNine, StatisticTest,
                                            StatisticCase{"NoneOfTen", 0, 10, " -0.122 "},
                                            StatisticCase{"SixOfSix", 6, 6, "  0.878 "},
                                            StatisticCase{"OneOfFortyNine", 1, 49, " -0.102 "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CalcFile, RecordHoldsThreeBlankPaddedFieldsAndReadsBack) {
   const TestTexts test{"3", "12", "  0.405"};
