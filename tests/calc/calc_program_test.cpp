@@ -338,3 +338,33 @@ TEST_F(CalcTest, UnwritableFileSaysSoAndCountsNothing) {
 
 }  // namespace
 }  // namespace numora::testing
+
+namespace numora::testing {
+namespace {
+
+TEST_F(CalcTest, MissingSettingsFileStopsWithItsLine) {
+  std::filesystem::remove(h.dir.path() / "AN-4.DAT");
+  const RunResult result = Run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(h.Text(1, 1, static_cast<int>(kSettingsMissingMessage.size())), kSettingsMissingMessage) << ScreenDump(h);
+}
+
+TEST_F(CalcTest, MonochromeKeepsTheBarAndTheNameFieldVisible) {
+  Settings settings = OpenSuiteSettings("CA6-49.ZEV");
+  settings.drawSize = " 6";
+  settings.highestNumber = " 49";
+  settings.colour = "0";
+  h.dir.Write("AN-4.DAT", SettingsLine(settings));
+  WriteCalcFile("A.CLC", {});
+  WriteCalcFile("B.CLC", {});
+  Run();
+  EXPECT_EQ(h.Attr(7, 5), 0x70) << ScreenDump(h);  // the bar, black on light grey
+  EXPECT_EQ(h.Attr(8, 5), 0x07);
+  EXPECT_EQ(h.Attr(18, 36), 0x07);  // every other colour is light grey on black
+  Later(Key(" "));
+  Run();
+  EXPECT_EQ(h.Attr(23, 35), 0x70) << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::testing
