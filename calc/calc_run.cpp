@@ -68,7 +68,7 @@ ExitStatus StartUp(CalcRun& run) {
 
 CalcStep StartQuestion(CalcRun& run) {
   for (;;) {
-    run.console.SetTextColour(kBlack, kBlack);
+    run.SetTextColour(kBlack, kBlack);
     run.console.ShowScreen(0, 0, kCalcMainScreen);
     run.currentName = ReadCurrentName(run.ctx.files);
     // Without a usable current file there is nothing to keep: the chooser comes first.
@@ -191,6 +191,14 @@ YesNo AskYesNo(CalcRun& run) {
   }
 }
 
+// Esc at the name goes back to the start question. Without a current file that question sends
+// the user on to the chooser, and with no file to choose on to the name again: leave instead.
+CalcStep StepBackFromCreating(CalcRun& run) {
+  run.currentName = ReadCurrentName(run.ctx.files);
+  if (CurrentFileUsable(run) || CountFiles(run.console, kCalcPattern) > 0) return CalcStep::kStartQuestion;
+  return CalcStep::kLeave;
+}
+
 CalcStep CreateFile(CalcRun& run) {
   Console& console = run.console;
   const std::uint8_t blue = run.Colour(kBlue, kBlack);
@@ -202,10 +210,7 @@ CalcStep CreateFile(CalcRun& run) {
   for (;;) {
     std::string typed(kNameLength, ' ');
     const EditResult edit = EditField(console, 35, 23, field, field, {.dosNameOnly = true}, typed);
-    if (edit.key == kEsc) {
-      // With no current file there is no start question to go back to.
-      return UsableCalcName(ReadCurrentName(run.ctx.files)) ? CalcStep::kStartQuestion : CalcStep::kLeave;
-    }
+    if (edit.key == kEsc) return StepBackFromCreating(run);
     const std::string name = UpperKeyBytes(typed.substr(0, static_cast<std::size_t>(edit.length))) + std::string(kCalcExtension);
     if (!UsableCalcName(name)) {
       PlayErrorTune(run.ctx);

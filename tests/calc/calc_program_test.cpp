@@ -349,6 +349,22 @@ TEST_F(CalcTest, MissingSettingsFileStopsWithItsLine) {
   EXPECT_EQ(h.Text(1, 1, static_cast<int>(kSettingsMissingMessage.size())), kSettingsMissingMessage) << ScreenDump(h);
 }
 
+TEST_F(CalcTest, LibraryIsFoundWhateverTheCaseOfItsName) {
+  std::filesystem::rename(h.dir.path() / "ANFIL.SLB", h.dir.path() / "anfil.slb");
+  OpenWith({});
+  Run();
+  EXPECT_EQ(h.Row(3), ScreenRowWith("zev-calc3", 3, {{12, "TRY.CLC"}})) << ScreenDump(h);
+}
+
+TEST_F(CalcTest, EscAtTheNameGoesBackWhileThereIsAFileToChoose) {
+  WriteCalcFile("A.CLC", {});
+  Later(Key(" "));     // a new file from the chooser
+  Later(kEscKey);      // no current file: the start question sends on to the chooser
+  Run();
+  EXPECT_EQ(h.Text(18, 35, 16), "  1 files found ") << ScreenDump(h);
+  EXPECT_EQ(h.Text(7, 5, 5), "A.CLC");
+}
+
 TEST_F(CalcTest, MonochromeKeepsTheBarAndTheNameFieldVisible) {
   Settings settings = OpenSuiteSettings("CA6-49.ZEV");
   settings.drawSize = " 6";
