@@ -48,12 +48,20 @@ void DrawPickGrid(Console& console, const std::vector<std::string>& items, int c
   }
 }
 
+// Only a name DOS could hold is listed: a longer one would be cut to another file's name.
+std::optional<FoundFile> NextDosFile(DirectorySearch& search) {
+  for (std::optional<FoundFile> found = search.Next(); found; found = search.Next()) {
+    if (IsPlainDosName(found->name)) return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int CountFiles(Console& console, std::string_view pattern) {
   DirectorySearch search = console.ctx.files.Search(pattern);
   int count = 0;
-  while (search.Next()) ++count;
+  while (NextDosFile(search)) ++count;
   return count;
 }
 
@@ -62,7 +70,7 @@ int ReadFileNames(Console& console, std::vector<std::string>& table) {
   DirectorySearch search = console.ctx.files.Search(table[0]);
   std::size_t filled = 0;
   while (filled + 1 < table.size()) {
-    const std::optional<FoundFile> found = search.Next();
+    const std::optional<FoundFile> found = NextDosFile(search);
     if (!found) break;
     std::string name = found->name.substr(0, kFileNameWidth);
     name.resize(kFileNameWidth, '\0');

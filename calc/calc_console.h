@@ -14,7 +14,8 @@ namespace numora {
 // Every name in a file table is held in this many characters, zero bytes after the name.
 inline constexpr std::size_t kFileNameWidth = 12;
 
-// The number of files matching the pattern in the current directory.
+// The number of files matching the pattern in the current directory. Here and in ReadFileNames
+// only names a DOS directory could hold (8.3, no blanks) count.
 int CountFiles(Console& console, std::string_view pattern);
 
 // `table[0]` holds the pattern; elements 1 to table.size() - 1 get the matching names, each as a

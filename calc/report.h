@@ -18,7 +18,7 @@ struct ReportData {
   std::string_view fileName;
   const std::vector<TestTexts>& tests;
   const TestTotals& totals;
-  std::string_view ratioText;  // "6/49": the draw size as used, "/", the highest number
+  std::string ratioText;  // "6/49": the draw size as used, "/", the highest number
   Lottery lottery;
 };
 

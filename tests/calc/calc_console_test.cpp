@@ -147,7 +147,9 @@ TEST(EditField, DosNameFieldRefusesOtherCharactersWithTheErrorTune) {
 TEST(CalcConsole, CountsReadsAndSortsFileNames) {
   Harness h;
   Console console(h.context);
-  for (const char* name : {"B.CLC", "A.CLC", "ZZ.CLC", "other.txt", "C.clc"}) h.dir.Write(name, "x");
+  for (const char* name : {"B.CLC", "A.CLC", "ZZ.CLC", "other.txt", "C.clc", "LONGERNAME.CLC", "a b.CLC"}) {
+    h.dir.Write(name, "x");
+  }
   EXPECT_EQ(CountFiles(console, "*.CLC"), 4);
   std::vector<std::string> table(4);
   table[0] = "*.CLC";
