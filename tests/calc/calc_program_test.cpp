@@ -15,6 +15,20 @@ std::string MainRow(int row, std::initializer_list<std::pair<int, std::string_vi
   return ScreenRowWith(kMain, row, texts);
 }
 
+// The summary side of the main screen: columns 1 to 34 of a row, with one value over the labels.
+std::string Panel(const Harness& h, int row) { return h.Row(row).substr(0, 34); }
+std::string PanelWith(int row, int column, std::string_view value) {
+  return MainRow(row, {{column, value}}).substr(0, 34);
+}
+// The list side: columns 35 to 80 of a row, holding the line of one test or nothing.
+std::string List(const Harness& h, int row) { return h.Row(row).substr(34); }
+std::string ListLine(long number, const TestTexts& test) {
+  std::string line = TestLine(number, test);
+  line.resize(46, ' ');
+  return line;
+}
+const TestTexts kOneOfSix = SameTests(1, 1, 6)[0];
+
 TEST_F(CalcTest, EmptyFileShowsZeroSummaryAndAsksForTheWins) {
   OpenWith({});
   const RunResult result = Run();
@@ -43,19 +57,19 @@ TEST_F(CalcTest, TwentyTestsListSixToTwentyWithTotalsOverAll) {
   EXPECT_EQ(h.Row(16), MainRow(16, {{13, "   0.04"}, {35, TestLine(20, tests[19])}}));
   EXPECT_EQ(h.Row(17), MainRow(17, {}));
   EXPECT_EQ(h.Row(8), MainRow(8, {{14, " 20"}, {35, TestLine(12, tests[11])}}));
-  EXPECT_EQ(h.Text(9, 14, 6), "  0.04");
-  EXPECT_EQ(h.Text(13, 14, 3), " 20");
-  EXPECT_EQ(h.Text(14, 14, 3), " 20");
-  EXPECT_EQ(h.Text(15, 13, 7), "  14.69");
+  EXPECT_EQ(Panel(h, 9), PanelWith(9, 14, "  0.04"));
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, " 20"));
+  EXPECT_EQ(Panel(h, 14), PanelWith(14, 14, " 20"));
+  EXPECT_EQ(Panel(h, 15), PanelWith(15, 13, "  14.69"));
 }
 
 TEST_F(CalcTest, MoreThanTwoHundredTestsAreAllKeptAndSummed) {
   OpenWith(SameTests(250, 1, 6));
   Run();
-  EXPECT_EQ(h.Text(2, 35, 4), " 236") << ScreenDump(h);
-  EXPECT_EQ(h.Text(16, 35, 4), " 250");
-  EXPECT_EQ(h.Text(8, 14, 3), "250");
-  EXPECT_EQ(h.Text(14, 14, 3), "250");
+  EXPECT_EQ(List(h, 2), ListLine(236, kOneOfSix)) << ScreenDump(h);
+  EXPECT_EQ(List(h, 16), ListLine(250, kOneOfSix));
+  EXPECT_EQ(Panel(h, 8), PanelWith(8, 14, "250"));
+  EXPECT_EQ(Panel(h, 14), PanelWith(14, 14, "250"));
 }
 
 TEST_F(CalcTest, ThreeOfThreeIsWrittenAtOnceAndCounted) {
@@ -67,15 +81,15 @@ TEST_F(CalcTest, ThreeOfThreeIsWrittenAtOnceAndCounted) {
   const TestTexts test{"3", "3", "  0.878"};
   EXPECT_EQ(h.Row(2), MainRow(2, {{35, TestLine(1, test)}})) << ScreenDump(h);
   EXPECT_EQ(h.Attr(2, 35), 0x02);
-  EXPECT_EQ(h.Text(8, 14, 3), "  0");  // the past number stays as opened
-  EXPECT_EQ(h.Text(13, 14, 3), "  1");
-  EXPECT_EQ(h.Text(14, 14, 3), "  3");
-  EXPECT_EQ(h.Text(15, 13, 7), "   0.37");
-  EXPECT_EQ(h.Text(16, 13, 7), "   0.88");
+  EXPECT_EQ(Panel(h, 8), PanelWith(8, 14, "  0"));  // the past number stays as opened
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, "  1"));
+  EXPECT_EQ(Panel(h, 14), PanelWith(14, 14, "  3"));
+  EXPECT_EQ(Panel(h, 15), PanelWith(15, 13, "   0.37"));
+  EXPECT_EQ(Panel(h, 16), PanelWith(16, 13, "   0.88"));
   EXPECT_EQ(h.Attr(16, 14), 0x02);
   // The entry starts again with the wins question.
-  EXPECT_EQ(h.Text(22, 18, static_cast<int>(kWinsPrompt.size())), kWinsPrompt);
-  EXPECT_EQ(h.Text(23, 18, 10), std::string(10, ' '));
+  EXPECT_EQ(h.Row(22), MainRow(22, {{11, " "}, {18, kWinsPrompt + std::string(10, ' ')}}));
+  EXPECT_EQ(h.Row(23), MainRow(23, {}));
 }
 
 TEST_F(CalcTest, AverageTestSwitchesToThePooledValueAfterANewTest) {
@@ -83,11 +97,11 @@ TEST_F(CalcTest, AverageTestSwitchesToThePooledValueAfterANewTest) {
   h.keys.TypeText("01");
   h.keys.Type(kEnterKey);
   Run();
-  EXPECT_EQ(h.Text(9, 14, 6), "  0.38") << ScreenDump(h);  // S / m as opened
+  EXPECT_EQ(Panel(h, 9), PanelWith(9, 14, "  0.38")) << ScreenDump(h);  // S / m as opened
   // (3 - 84/49) / 14, where the mean of the three statistics would be 0.21.
-  EXPECT_EQ(h.Text(16, 13, 7), "   0.09");
+  EXPECT_EQ(Panel(h, 16), PanelWith(16, 13, "   0.09"));
   EXPECT_EQ(h.Attr(4, 36), 0x04);  // test 3 is not positive: red
-  EXPECT_EQ(h.Text(4, 35, 4), "   3");
+  EXPECT_EQ(List(h, 4), ListLine(3, {"0", "1", " -0.122"}));
 }
 
 TEST_F(CalcTest, RefusedAnswersPlayTheErrorTuneAndAskAgain) {
@@ -105,7 +119,7 @@ TEST_F(CalcTest, RefusedAnswersPlayTheErrorTuneAndAskAgain) {
   EXPECT_EQ(ErrorTunes(), 4);
   EXPECT_EQ(h.dir.Read("TRY.CLC").substr(0, 5), "2 12 ");
   EXPECT_EQ(h.dir.Read("TRY.CLC").size(), 13u);
-  EXPECT_EQ(h.Text(13, 14, 3), "  1") << ScreenDump(h);
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, "  1")) << ScreenDump(h);
 }
 
 TEST_F(CalcTest, ListScrollsWhenItWouldPassRowSixteen) {
@@ -113,14 +127,14 @@ TEST_F(CalcTest, ListScrollsWhenItWouldPassRowSixteen) {
   h.keys.TypeText("16");
   h.keys.Type(kEnterKey);
   Run();
-  EXPECT_EQ(h.Text(15, 35, 4), "  14") << ScreenDump(h);  // the next free row was 15
+  EXPECT_EQ(List(h, 15), ListLine(14, kOneOfSix)) << ScreenDump(h);  // the next free row was 15
   OpenWith(SameTests(14, 1, 6));
   h.keys.TypeText("16");
   h.keys.Type(kEnterKey);
   Run();
   // Row 16 is taken: tests 5 to 15 stand on rows 2 to 12, the rest of the list is blank.
-  EXPECT_EQ(h.Text(2, 35, 4), "   5") << ScreenDump(h);
-  EXPECT_EQ(h.Text(12, 35, 4), "  15");
+  EXPECT_EQ(List(h, 2), ListLine(5, kOneOfSix)) << ScreenDump(h);
+  EXPECT_EQ(List(h, 12), ListLine(15, kOneOfSix));
   EXPECT_EQ(h.Row(13), MainRow(13, {{14, " 15"}}));
   EXPECT_EQ(h.Row(16), MainRow(16, {{13, "   0.04"}}));
 }
@@ -129,13 +143,13 @@ TEST_F(CalcTest, EntryKeysLeaveForTheStartQuestionOrTheChooser) {
   OpenWith({});
   h.keys.Type(" ");
   Run();
-  EXPECT_EQ(h.Text(24, 10, 50), "Currently selected file is TRY.CLC.  Use it (y/n)?") << ScreenDump(h);
+  EXPECT_EQ(h.Row(24), MainRow(24, {{10, "Currently selected file is TRY.CLC.  Use it (y/n)?"}})) << ScreenDump(h);
 
   LaterText("y");
   Later(kEscKey);
   Run();
-  EXPECT_EQ(h.Text(18, 35, 16), "  1 files found ") << ScreenDump(h);
-  EXPECT_EQ(h.Text(7, 5, 12), "TRY.CLC     ");
+  EXPECT_EQ(h.TrimmedRow(18), std::string(34, ' ') + "  1 files found") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(7), "    TRY.CLC");
   EXPECT_EQ(h.Attr(7, 5), 0x70);
 }
 
@@ -153,7 +167,7 @@ TEST_F(CalcTest, HelpDuringTheEntryOpensTheFileAgain) {
   h.keys.Type(kEnterKey);
   h.keys.TypeText("?xx");
   Run();
-  EXPECT_EQ(h.Text(8, 14, 3), "  3") << ScreenDump(h);  // the past number now counts the new test
+  EXPECT_EQ(Panel(h, 8), PanelWith(8, 14, "  3")) << ScreenDump(h);  // the past number now counts the new test
 }
 
 TEST_F(CalcTest, PrintsTheReportAndGoesBackToTheEntry) {
@@ -164,7 +178,7 @@ TEST_F(CalcTest, PrintsTheReportAndGoesBackToTheEntry) {
   const std::string& report = h.printer.reports[0];
   EXPECT_NE(report.find("  These results are from the file called TRY.CLC\r\n"), std::string::npos);
   EXPECT_NE(report.find(TestLine(1, {"3", "3", "0.878"}) + "\r\n"), std::string::npos);
-  EXPECT_EQ(h.Text(22, 18, static_cast<int>(kWinsPrompt.size())), kWinsPrompt);
+  EXPECT_EQ(h.Row(22), MainRow(22, {{11, " "}, {18, kWinsPrompt + std::string(10, ' ')}}));
 }
 
 TEST_F(CalcTest, PrinterProblemWaitsForAKeyAndChecksAgain) {
@@ -185,8 +199,8 @@ TEST_F(CalcTest, PrinterProblemWaitsForAKeyAndChecksAgain) {
 TEST_F(CalcTest, NoCalculationFilesGoStraightToTheNameAndAbcCreatesABC) {
   Run();
   EXPECT_EQ(h.TrimmedRow(2), "         No CALC files") << ScreenDump(h);
-  EXPECT_EQ(h.Text(18, 35, 16), "  0 files found ");
-  EXPECT_EQ(h.Text(22, 32, 15), " Name the file ");
+  EXPECT_EQ(h.TrimmedRow(18), std::string(34, ' ') + "  0 files found");
+  EXPECT_EQ(h.TrimmedRow(22), std::string(31, ' ') + " Name the file");
   h.keys.TypeText("abc");
   h.keys.Type(kEnterKey);
   Run();
@@ -198,7 +212,7 @@ TEST_F(CalcTest, NoCalculationFilesGoStraightToTheNameAndAbcCreatesABC) {
   EXPECT_TRUE(h.dir.Exists("ABC.CLC"));
   EXPECT_EQ(h.dir.Read("ABC.CLC"), "");
   EXPECT_EQ(ConfigText(), "ABC.CLC     ");
-  EXPECT_EQ(h.Text(3, 12, 7), "ABC.CLC") << ScreenDump(h);
+  EXPECT_EQ(h.Row(3), MainRow(3, {{12, "ABC.CLC"}})) << ScreenDump(h);
 }
 
 TEST_F(CalcTest, OverwritingEmptiesTheFileOnlyAfterBothAnswers) {
@@ -221,7 +235,7 @@ TEST_F(CalcTest, OverwritingEmptiesTheFileOnlyAfterBothAnswers) {
   LaterText("yy");
   Run();
   EXPECT_EQ(h.dir.Read("OLD.CLC"), "");
-  EXPECT_EQ(h.Text(13, 14, 3), "  0") << ScreenDump(h);
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, "  0")) << ScreenDump(h);
   EXPECT_EQ(ConfigText(), "OLD.CLC     ");
 }
 
@@ -231,14 +245,14 @@ TEST_F(CalcTest, DeletesAnyFileButTheCurrentOne) {
   WriteCurrent("CUR.CLC");
   LaterText("nd");
   Run();
-  EXPECT_EQ(h.Text(20, 22, 38), "CANNOT delete currently selected file.") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(20), std::string(21, ' ') + "CANNOT delete currently selected file.") << ScreenDump(h);
   EXPECT_EQ(ErrorTunes(), 1);
   LaterText("nd");
   LaterText("x");
   Later(ExtendedKey(scan::kDown));
   LaterText("d");
   Run();
-  EXPECT_EQ(h.Text(20, 20, 35), "OLD.CLC <- Delete this file (y/n)? ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(20), std::string(19, ' ') + "OLD.CLC <- Delete this file (y/n)?") << ScreenDump(h);
   LaterText("nd");
   LaterText("x");
   Later(ExtendedKey(scan::kDown));
@@ -279,22 +293,22 @@ TEST_F(CalcTest, SevenNumberLotteryAsksSixOrSevenOnce) {
   h.keys.TypeText("56y");  // 5 is refused; the answer comes before the start question
   Run();
   EXPECT_EQ(ErrorTunes(), 1);
-  EXPECT_EQ(h.Text(11, 8, 11), "6/47   0.13") << ScreenDump(h);
-  EXPECT_EQ(h.Text(22, 18, static_cast<int>(kWinsPrompt.size())), kWinsPrompt);
+  EXPECT_EQ(Panel(h, 11), PanelWith(11, 8, "6/47   0.13")) << ScreenDump(h);
+  EXPECT_EQ(h.Row(22), MainRow(22, {{11, " "}, {18, kWinsPrompt + std::string(10, ' ')}}));
 }
 
 TEST_F(CalcTest, SixNumberLotteryIsNeverAsked) {
   WriteCalcFile("TRY.CLC", {});
   WriteCurrent("TRY.CLC");
   Run();
-  EXPECT_EQ(h.Text(24, 10, 50), "Currently selected file is TRY.CLC.  Use it (y/n)?") << ScreenDump(h);
+  EXPECT_EQ(h.Row(24), MainRow(24, {{10, "Currently selected file is TRY.CLC.  Use it (y/n)?"}})) << ScreenDump(h);
 }
 
 TEST_F(CalcTest, ConfigNamingAMissingFileStartsAtTheChooser) {
   WriteCalcFile("A.CLC", {});
   WriteCurrent("GONE.CLC");
   Run();
-  EXPECT_EQ(h.Text(7, 5, 12), "A.CLC       ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(7), "    A.CLC") << ScreenDump(h);
   EXPECT_EQ(h.Attr(7, 5), 0x70);
 }
 
@@ -318,8 +332,8 @@ TEST_F(CalcTest, DamagedLengthIsReadRoundedAndKeptOnceAsBackup) {
   h.keys.TypeText("16");
   h.keys.Type(kEnterKey);
   Run();
-  EXPECT_EQ(h.Text(8, 14, 3), "  2") << ScreenDump(h);
-  EXPECT_EQ(h.Text(13, 14, 3), "  4");
+  EXPECT_EQ(Panel(h, 8), PanelWith(8, 14, "  2")) << ScreenDump(h);
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, "  4"));
   EXPECT_EQ(h.dir.Read("TRY.BAK"), original);
   EXPECT_EQ(h.dir.Read("TRY.CLC").size(), 4u * 13);
 }
@@ -332,7 +346,7 @@ TEST_F(CalcTest, UnwritableFileSaysSoAndCountsNothing) {
   h.keys.Type(kEnterKey);
   Run();
   EXPECT_NE(h.Row(24).find("The test could not be written to BAD.CLC"), std::string::npos) << ScreenDump(h);
-  EXPECT_EQ(h.Text(13, 14, 3), "  0");
+  EXPECT_EQ(Panel(h, 13), PanelWith(13, 14, "  0"));
   EXPECT_EQ(ErrorTunes(), 1);
 }
 
@@ -346,7 +360,7 @@ TEST_F(CalcTest, MissingSettingsFileStopsWithItsLine) {
   std::filesystem::remove(h.dir.path() / "AN-4.DAT");
   const RunResult result = Run();
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(h.Text(1, 1, static_cast<int>(kSettingsMissingMessage.size())), kSettingsMissingMessage) << ScreenDump(h);
+  EXPECT_EQ(h.Row(1), std::string(kSettingsMissingMessage) + std::string(80 - kSettingsMissingMessage.size(), ' ')) << ScreenDump(h);
 }
 
 TEST_F(CalcTest, LibraryIsFoundWhateverTheCaseOfItsName) {
@@ -361,8 +375,8 @@ TEST_F(CalcTest, EscAtTheNameGoesBackWhileThereIsAFileToChoose) {
   Later(Key(" "));     // a new file from the chooser
   Later(kEscKey);      // no current file: the start question sends on to the chooser
   Run();
-  EXPECT_EQ(h.Text(18, 35, 16), "  1 files found ") << ScreenDump(h);
-  EXPECT_EQ(h.Text(7, 5, 5), "A.CLC");
+  EXPECT_EQ(h.TrimmedRow(18), std::string(34, ' ') + "  1 files found") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(7), "    A.CLC");
 }
 
 TEST_F(CalcTest, MonochromeKeepsTheBarAndTheNameFieldVisible) {
