@@ -1,6 +1,7 @@
 // The calculation file on its screen: the opening with the test list and the summary, the test
 // entry and the printed report.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "calc/calc_console.h"
@@ -170,9 +171,59 @@ bool HotSetTaken(const std::string& wins, const std::string& hotSet) {
   return h >= 1 && h >= WholeValue(wins);
 }
 
-CalcStep Leave(CalcRun& run, CalcStep step) {
-  CloseCalcFile(run);
-  return step;
+void ShowWinsQuestion(CalcRun& run) {
+  BlankPromptRows(run);
+  const std::string question = std::string(kWinsPrompt) + NumberItem(static_cast<float>(run.lottery.drawSize)) + ")";
+  run.console.PrintAt(question, 0, kWinsRow, kPromptColumn, run.Colour(kLightMagenta, kBlack));
+  const std::uint8_t yellow = run.Colour(kYellow, kBlack);
+  run.console.PrintAt("    ", 0, kHotSetRow, kFieldColumn, yellow);
+  run.console.PrintAt("    ", 0, kNoticeRow, kFieldColumn, yellow);
+}
+
+void ShowHotSetQuestion(CalcRun& run) {
+  BlankPromptRows(run);
+  run.console.PrintAt(kHotSetPrompt, 0, kHotSetRow, kPromptColumn, run.Colour(kLightMagenta, kBlack));
+}
+
+// What a key that ends either answer does: leave the file for a step, or (help) open it again.
+std::optional<CalcStep> FollowAnswerKey(CalcRun& run, Answer answer) {
+  switch (answer) {
+    case Answer::kStartQuestion: CloseCalcFile(run); return CalcStep::kStartQuestion;
+    case Answer::kChooser: CloseCalcFile(run); return CalcStep::kChooser;
+    case Answer::kHelp:
+      ShowHelpScreens(run);
+      CloseCalcFile(run);
+      OpenCalcFile(run);
+      return std::nullopt;
+    case Answer::kPrint: PrintReport(run); return std::nullopt;
+    case Answer::kText: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// One round of the entry: a test taken, an answer refused, or a key that ends it. Gives the step
+// to leave the file for, or nullopt to go on with the next round.
+std::optional<CalcStep> EnterOneTest(CalcRun& run) {
+  ShowWinsQuestion(run);
+  std::string wins;
+  if (const Answer answer = ReadAnswer(run, kWinsRow, 1, wins); answer != Answer::kText) {
+    return FollowAnswerKey(run, answer);
+  }
+  if (wins.empty()) {
+    PlayErrorTune(run.ctx);
+    return std::nullopt;
+  }
+  std::string hotSet;
+  for (;;) {
+    ShowHotSetQuestion(run);
+    if (const Answer answer = ReadAnswer(run, kHotSetRow, 2, hotSet); answer != Answer::kText) {
+      return FollowAnswerKey(run, answer);
+    }
+    if (HotSetTaken(wins, hotSet)) break;
+    PlayErrorTune(run.ctx);
+  }
+  RecordTest(run, wins, hotSet);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -185,52 +236,8 @@ std::string RatioText(const CalcRun& run) {
 
 CalcStep OpenAndEnterTests(CalcRun& run) {
   OpenCalcFile(run);
-  const std::uint8_t magenta = run.Colour(kLightMagenta, kBlack);
-  const std::uint8_t yellow = run.Colour(kYellow, kBlack);
   for (;;) {
-    BlankPromptRows(run);
-    run.console.PrintAt(std::string(kWinsPrompt) + NumberItem(static_cast<float>(run.lottery.drawSize)) + ")", 0,
-                        kWinsRow, kPromptColumn, magenta);
-    run.console.PrintAt("    ", 0, kHotSetRow, kFieldColumn, yellow);
-    run.console.PrintAt("    ", 0, kNoticeRow, kFieldColumn, yellow);
-    std::string wins;
-    switch (ReadAnswer(run, kWinsRow, 1, wins)) {
-      case Answer::kStartQuestion: return Leave(run, CalcStep::kStartQuestion);
-      case Answer::kChooser: return Leave(run, CalcStep::kChooser);
-      case Answer::kHelp:
-        ShowHelpScreens(run);
-        CloseCalcFile(run);
-        OpenCalcFile(run);
-        continue;
-      case Answer::kPrint: PrintReport(run); continue;
-      case Answer::kText: break;
-    }
-    if (wins.empty()) {
-      PlayErrorTune(run.ctx);
-      continue;
-    }
-    std::string hotSet;
-    bool reopen = false;
-    for (;;) {
-      BlankPromptRows(run);
-      run.console.PrintAt(kHotSetPrompt, 0, kHotSetRow, kPromptColumn, magenta);
-      const Answer answer = ReadAnswer(run, kHotSetRow, 2, hotSet);
-      if (answer == Answer::kStartQuestion) return Leave(run, CalcStep::kStartQuestion);
-      if (answer == Answer::kChooser) return Leave(run, CalcStep::kChooser);
-      if (answer == Answer::kHelp) {
-        reopen = true;
-        break;
-      }
-      if (HotSetTaken(wins, hotSet)) break;
-      PlayErrorTune(run.ctx);
-    }
-    if (reopen) {
-      ShowHelpScreens(run);
-      CloseCalcFile(run);
-      OpenCalcFile(run);
-      continue;
-    }
-    RecordTest(run, wins, hotSet);
+    if (const std::optional<CalcStep> step = EnterOneTest(run)) return *step;
   }
 }
 
