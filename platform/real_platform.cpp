@@ -47,7 +47,7 @@ int RunOnTerminal(ProgramMain program, const char* programName) {
     display.Present();
   } catch (const std::exception& error) {
     display.Present();
-    terminal.Restore();
+    terminal.Restore(Terminal::Ending::kAbnormal);
     std::fprintf(stderr, "%s: %s\n", programName, error.what());
     return 1;
   }
