@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/exec_launcher.h"
+
 namespace numora {
 
 namespace {
@@ -152,6 +154,9 @@ Terminal::Terminal(SharedScreen& shared) : shared_(shared) {
   Install(SIGWINCH, OnWindowChange, SA_RESTART);
   Install(SIGPIPE, SIG_IGN, 0);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &emergency.rawModes);
+  // The program that started this one blocked them across the start; one that came meanwhile
+  // is acted on now, by the handlers above.
+  UnblockTerminatingSignals();
 }
 
 Terminal::~Terminal() { Restore(); }

@@ -108,8 +108,12 @@ class RecordingPrinter : public Printer {
 class RecordingLauncher : public Launcher {
  public:
   int Start(std::string_view programName) override;
+  // Whether the name is in `installed` (in any letter case, ".EXE" optional).
+  bool IsInstalled(std::string_view programName) const override;
   // Names that fail to start (as a sibling that is not installed); Start returns 2 for them.
   std::vector<std::string> missing;
+  // Programs installed with the suite besides the ones a test starts.
+  std::vector<std::string> installed;
   std::vector<std::string> failedStarts;
 };
 

@@ -35,7 +35,7 @@ struct PtyChild {
 // Runs `program` in a child whose standard streams are a fresh 80 x 25 pty. The pty is not the
 // child's controlling terminal, so closing the master sends it no SIGHUP: only the terminal
 // itself says it is gone.
-PtyChild StartOnPty(ProgramMain program) {
+PtyChild StartOnPty(ProgramMain program, int pendingSignal = 0) {
   PtyChild child;
   int slave = -1;
   winsize size{25, 80, 0, 0};
@@ -47,6 +47,14 @@ PtyChild StartOnPty(ProgramMain program) {
     close(slave);
     close(child.master);
     unsetenv("NUMORA_SCREEN_FD");
+    if (pendingSignal != 0) {
+      // As the program that started this one leaves it: the signal blocked and already sent.
+      sigset_t signals;
+      sigemptyset(&signals);
+      sigaddset(&signals, pendingSignal);
+      sigprocmask(SIG_BLOCK, &signals, nullptr);
+      raise(pendingSignal);
+    }
     _exit(RunOnTerminal(program, "pty-test"));
   }
   close(slave);
@@ -159,6 +167,18 @@ TEST(TerminalOnPty, AFailingProgramLeavesThePromptBelowTheScreen) {
   const std::size_t message = seen.find("broken");
   EXPECT_NE(seen.rfind(kBelowScreen, message), std::string::npos) << "the message is not below the screen";
   EXPECT_TRUE(Cooked(child.master));
+  close(child.master);
+}
+
+// Ctrl+C pressed while one program started the next waits, blocked, for the new program's
+// handlers, which put the terminal back.
+TEST(TerminalOnPty, ASignalThatCameDuringTheStartIsActedOnOnceTheHandlersAreIn) {
+  const PtyChild child = StartOnPty(WaitForKeysForever, SIGINT);
+  ASSERT_GE(child.pid, 0);
+  const auto status = WaitForEnd(child.pid, milliseconds(3000));
+  ASSERT_TRUE(status.has_value()) << "the signal was never acted on";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
+  EXPECT_TRUE(Cooked(child.master)) << "the terminal was left raw";
   close(child.master);
 }
 
