@@ -97,10 +97,16 @@ class RecordingPrinter : public Printer {
   void EndReport() override {
     reports.push_back(current);
     current.clear();
+    last = status == kPrinterReady ? ReportDestination{ReportDestination::Kind::kPrinter, printerName}
+                                   : ReportDestination{ReportDestination::Kind::kReportFile, {}};
   }
+  ReportDestination LastReportDestination() const override { return last; }
   // Everything sent, finished reports first.
   std::string AllText() const;
   int status = kPrinterReady;
+  // The printer a report goes to while the status is ready; otherwise it goes to PRINTOUT.TXT.
+  std::string printerName = "Office";
+  ReportDestination last;
   std::string current;
   std::vector<std::string> reports;
 };
