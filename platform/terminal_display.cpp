@@ -4,6 +4,7 @@ namespace numora {
 
 TerminalDisplay::TerminalDisplay(SharedScreen& shared, Terminal& terminal) : shared_(shared), terminal_(terminal) {
   options_.trueColour = TerminalHasTrueColour();
+  options_.repeat = TerminalOffersRepeat();
 }
 
 void TerminalDisplay::Invalidate() {
@@ -41,8 +42,6 @@ void TerminalDisplay::Present() {
   shown.windowRows = size.rows;
   out_.clear();
   // A terminal whose content is unknown is cleared first, so nothing stale stays beside the picture.
-  if (!shared_.shown.valid) out_ = "\x1B[0m\x1B[H\x1B[2J";
-  if (!shared_.shown.valid) shared_.shown.attribute = -1;
   RenderDifference(shared_.video, shared_.shown, options_, out_);
   if (!out_.empty()) terminal_.Write(out_);
 }
