@@ -322,4 +322,12 @@ void Console::PrintLine(std::string_view text) {
   NewLine();
 }
 
+void ClearScreen(Console& console, std::uint8_t attribute) {
+  VideoMemory& video = console.ctx.video();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) video.Put(row, column, ' ', attribute);
+  }
+  console.Locate(1, 1);
+}
+
 }  // namespace numora

@@ -9,7 +9,7 @@
 
 #include "common/console.h"
 #include "common/drawfile.h"
-#include "files/file_manager.h"
+#include "files/file_manager_run.h"
 
 namespace numora {
 

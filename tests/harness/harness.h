@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,19 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Cuts the n-th write of the file layer (counted from 1), as a kill at that moment would: the
+// write does not happen and WriteCut unwinds the program.
+class CutWriteAt : public WriteGate {
+ public:
+  explicit CutWriteAt(int n) : left_(n) {}
+  void BeforeWrite() override {
+    if (--left_ == 0) throw WriteCut();
+  }
+
+ private:
+  int left_;
+};
+
 struct RunResult {
   std::optional<int> exitStatus;       // the run function returned
   std::optional<std::string> started;  // the program ended by starting this one
@@ -162,6 +176,13 @@ class Harness {
   std::string Dump() const;
   // Row text trimmed on the right.
   std::string TrimmedRow(int row) const;
+  // Rows `first` to `last` as UTF-8 text, characters as they look (code page 437), blanks on
+  // the right dropped: a screen test compares whole rows a reader can see.
+  //   EXPECT_EQ(h.TextRows(7, 8), (std::vector<std::string>{"Rank  No.  ┌────┼", " 1     7   ┤▀▀"}));
+  std::vector<std::string> TextRows(int first, int last) const;
+  // The attributes of rows `first` to `last`, one character a cell: the legend's character for
+  // the attribute, '?' for one the legend does not name.
+  std::vector<std::string> AttrRows(int first, int last, const std::map<std::uint8_t, char>& legend) const;
 
   const VideoMemory& display_video() const { return const_cast<FakeDisplay&>(display).Video(); }
 
