@@ -100,7 +100,9 @@ class Painter {
     } else {
       Clear();
     }
-    for (int row = 1; row <= kRows; ++row) PaintRow(row);
+    // The common case of a polling loop: nothing changed at all.
+    const bool unchanged = shown_.valid && std::memcmp(shown_.cells, page_, kScreenBytes) == 0;
+    for (int row = 1; row <= kRows && !unchanged; ++row) PaintRow(row);
     shown_.valid = true;
     if (!shown_.cursorKnown || !SameCursor(shown_.cursor, video_.cursor) || wrote_) PlaceCursor();
     shown_.terminalRow = atRow_;
