@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/reveal.h"
 #include "menu/menu_run.h"
+#include "menu/number_set_features.h"
 
 namespace numora {
 
@@ -105,16 +106,19 @@ void EditorMenu(MenuRun& run) {
 }
 
 void ChooseDrawsMenu(MenuRun& run) {
-  run.featureTitle = " CHOOSE DRAWS ";
-  run.console.ShowScreen(0, 0, "MNCHOOS");
-  Key key = ReadKey(run);
-  SetPair(run, 7, 0, kColourNormal);
-  while (true) {
+  // The draws features end in the menu loop or back here.
+  FeatureEnd end = FeatureEnd::kChooseDrawsMenu;
+  while (end == FeatureEnd::kChooseDrawsMenu) {
+    run.featureTitle = " CHOOSE DRAWS ";
+    run.console.ShowScreen(0, 0, "MNCHOOS");
+    Key key = ReadKey(run);
+    SetPair(run, 7, 0, kColourNormal);
+    while (!IsKey(key, kEsc) && !IsKey(key, kEnter) && !IsKey(key, '1') && !IsKey(key, '2')) {
+      PlayErrorTune(run.ctx);
+      key = ReadKey(run);
+    }
     if (IsKey(key, kEsc)) return;
-    // Typed-in (Enter or 1) and random (2) draws are not here yet: back to the menu loop.
-    if (IsKey(key, kEnter) || IsKey(key, '1') || IsKey(key, '2')) return;
-    PlayErrorTune(run.ctx);
-    key = ReadKey(run);
+    end = IsKey(key, '2') ? RandomDraws(run) : UserDraws(run);
   }
 }
 

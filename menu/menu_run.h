@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/drawfile.h"
 #include "common/settings.h"
+#include "menu/number_set_state.h"
 #include "platform/context.h"
 
 namespace numora {
@@ -43,6 +44,7 @@ struct MenuRun {
   bool mainMenuShown = false;  // the split-open reveal plays only the first time
   DrawFile drawFile;
   std::string featureTitle;
+  NumberSetState numberSets;
 };
 
 // --- Keys ---

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_run.h"
+#include "menu/number_set_features.h"
 #include "menu/odds.h"
 
 namespace numora {
@@ -39,7 +40,8 @@ bool Dispatch(MenuRun& run, long choice, int& exitStatus) {
     case 2: return AnalysisMenu(run, exitStatus);
     case 3: EditorMenu(run); return true;
     case 4: ChooseDrawsMenu(run); return true;
-    // Checking (5) and deleting (6) the player's number sets are not here yet: back to the menu.
+    case 5: CheckMyDraws(run); return true;
+    case 6: DeleteNumberSets(run); return true;
     default: return true;
   }
 }
