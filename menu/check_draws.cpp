@@ -49,7 +49,7 @@ void EchoWinning(MenuRun& run, int typed) {
   std::sort(winning.begin(), winning.begin() + typed);
   run.console.SetCursorVisible(false);
   for (int j = 1; j <= typed; ++j) {
-    PrintAtCursor(run, kEntryRow, j == 1 ? 5 : 6 * j - 2, NumberText(winning[static_cast<std::size_t>(j - 1)]));
+    PrintAtCursor(run, kEntryRow, j == 1 ? 5 : 6 * j - 2, NumberItem(winning[static_cast<std::size_t>(j - 1)]));
   }
   run.console.Locate(kEntryRow, 6 * typed + 4);
   run.console.SetCursorVisible(true);

@@ -1,14 +1,19 @@
 #pragma once
 // The main menu program with the player's number sets: an index and number-set files written
 // in code, the ways into each feature, and typing helpers.
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "menu/menu_run.h"
 #include "menu/number_sets.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace numora::menu_test {
+
+inline const Key kBackspaceKey{kBackspace};
 
 class NumberSetTest : public MenuTest {
  protected:
@@ -54,6 +59,16 @@ class NumberSetTest : public MenuTest {
   void ToDelete() { Keys({"3", "2"}); }
   void ToRandom() { Keys({"3", "1", "2"}); }
   void ToUser() { Keys({"3", "1", "1"}); }
+
+  // Another working directory holding copies of every file of this one, and these keys.
+  void RunCopy(testing::Harness& other, std::initializer_list<Key> keys) {
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    for (const auto& file : std::filesystem::directory_iterator(h.dir.path())) {
+      other.dir.Write(file.path().filename().string(), h.dir.Read(file.path().filename().string()));
+    }
+    TypeInto(other, keys);
+    other.Run(RunMainMenu);
+  }
 
   std::string IndexText() const { return h.dir.Read("NUMFILS.DAT"); }
   // Row text from a column, trimmed on the right.
