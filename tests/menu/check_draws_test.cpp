@@ -34,12 +34,8 @@ TEST_F(Picker, EntriesFrom40OnAreOnASecondPage) {
   WriteIndex(Entries(45));
   WriteSet("N42", "4/2/26", {{1, 2, 3, 4, 5, 6}});
   ToCheck();
-  Run();
-  EXPECT_EQ(h.TrimmedRow(21), " <PgDn> = files 40 to 45") << ScreenDump(h);
-  EXPECT_EQ(h.Text(19, 65, 9), " 39   N39");
-
   testing::Harness second;
-  RunCopy(second, {"3", "3", ExtendedKey(scan::kPgDn)});
+  Replay(second, {ExtendedKey(scan::kPgDn)});
   EXPECT_EQ(second.Text(7, 1, 9), " 40   N40") << ScreenDump(second);
   EXPECT_EQ(second.Text(12, 1, 9), " 45   N45");
   EXPECT_EQ(second.TrimmedRow(13), "");
@@ -47,12 +43,16 @@ TEST_F(Picker, EntriesFrom40OnAreOnASecondPage) {
   EXPECT_EQ(second.display_video().cursor.column, 24) << "the prompt waits where it was";
 
   testing::Harness back;
-  RunCopy(back, {"3", "3", ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgUp)});
+  Replay(back, {ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgUp)});
   EXPECT_EQ(back.Text(7, 33, 9), " 14   N14") << ScreenDump(back);
 
   testing::Harness picked;
-  RunCopy(picked, {"3", "3", ExtendedKey(scan::kPgDn), "4", "2", kEnterKey});
+  Replay(picked, {ExtendedKey(scan::kPgDn), "4", "2", kEnterKey});
   EXPECT_EQ(picked.Text(4, 1, 33), "Here are your numbers for 4/2/26 ") << ScreenDump(picked);
+
+  Run();
+  EXPECT_EQ(h.TrimmedRow(21), " <PgDn> = files 40 to 45") << ScreenDump(h);
+  EXPECT_EQ(h.Text(19, 65, 9), " 39   N39");
 }
 
 TEST_F(Picker, EnterPicksTheLastFileAndNumbersOutsideTheIndexAreRefused) {

@@ -60,13 +60,22 @@ class NumberSetTest : public MenuTest {
   void ToRandom() { Keys({"3", "1", "2"}); }
   void ToUser() { Keys({"3", "1", "1"}); }
 
-  // Another working directory holding copies of every file of this one, and these keys.
-  void RunCopy(testing::Harness& other, std::initializer_list<Key> keys) {
+  // Keys typed one after another; they are also kept for Replay.
+  void Keys(std::initializer_list<Key> keys) {
+    typed_.insert(typed_.end(), keys.begin(), keys.end());
+    MenuTest::Keys(keys);
+  }
+  // Another run in a working directory holding copies of this one's files, typing every key
+  // typed so far and then `more`: what happens after the point where this test's run stops.
+  void Replay(testing::Harness& other, std::initializer_list<Key> more) {
     h.dir.Write("AN-4.DAT", SettingsLine(settings));
     for (const auto& file : std::filesystem::directory_iterator(h.dir.path())) {
-      other.dir.Write(file.path().filename().string(), h.dir.Read(file.path().filename().string()));
+      const std::string name = file.path().filename().string();
+      other.dir.Write(name, h.dir.Read(name));
     }
-    TypeInto(other, keys);
+    double when = other.clock.Now();
+    for (const Key& key : typed_) other.keys.TypeAt(key, when += 10);
+    for (const Key& key : more) other.keys.TypeAt(key, when += 10);
     other.Run(RunMainMenu);
   }
 
@@ -77,6 +86,9 @@ class NumberSetTest : public MenuTest {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
   }
+
+ private:
+  std::vector<Key> typed_;
 };
 
 }  // namespace numora::menu_test
