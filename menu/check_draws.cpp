@@ -35,7 +35,7 @@ void PrepareEntry(MenuRun& run, const Check& check) {
   PrintAtCursor(run, 24, 1, std::string(50, ' '));
   run.console.Locate(24, 4);
   run.console.SetCursorVisible(true);
-  SetPair(run, 14, 4, kColourNormal);
+  run.SetTextColour(14, 4, kColourNormal);
   for (int j = 1; j <= check.size; ++j) run.console.Print(NumberItem(j) + "   ");
   PrintInPair(run, 25, 2, 9, 0, kColourReverse, " <Esc> = Save data and return to Main Menu ");
   PrintInPair(run, 22, 2, 14, 0, kColourNormal, "Type in each number of the winning draw followed by <ENTER> ");
@@ -107,15 +107,15 @@ void ShowResults(MenuRun& run, const Check& check) {
     const int matches = check.matches[i];
     run.console.Locate(row, 55);
     if (matches > 0) {
-      SetPair(run, 2, 0, kColourNormal);
+      run.SetTextColour(2, 0, kColourNormal);
       run.console.Print(NumberText(matches) + "  " + std::string(static_cast<std::size_t>(matches), '*'));
     }
-    SetPair(run, 7, 0, kColourNormal);
+    run.SetTextColour(7, 0, kColourNormal);
     if (matches >= kWinFrom && matches < check.size) run.console.Print(" Win");
     if (check.size > 0 && matches == check.size) {
-      SetPair(run, 14, 0, kColourNormal);
+      run.SetTextColour(14, 0, kColourNormal);
       run.console.Print(" The BIG one");
-      SetPair(run, 7, 0, kColourNormal);
+      run.SetTextColour(7, 0, kColourNormal);
       run.ctx.speaker.Play(kWinFanfare);
       bigOne = true;
     }
@@ -127,7 +127,7 @@ void ShowResults(MenuRun& run, const Check& check) {
       if (!IsWinning(run, check, number)) continue;
       PrintInPair(run, static_cast<int>(i) + 5, 6 * (static_cast<int>(j) + 1) + 2, 14, 0, kColourReverse,
                   FormatPicture(" ## ", static_cast<double>(number)));
-      SetPair(run, 7, 0, kColourNormal);
+      run.SetTextColour(7, 0, kColourNormal);
       highlighted = true;
     }
   }
@@ -135,7 +135,7 @@ void ShowResults(MenuRun& run, const Check& check) {
   // Row 22 is clear by now; the banner stays off the list when a long file reaches it.
   if (bigOne && static_cast<int>(check.draws.size()) + 4 < kBannerRow) {
     PrintInPair(run, kBannerRow, 20, 30, 1, kColourReverse, std::string("\x11") + "\xCD\xCD\xCD" + "  YOU  W I N !");
-    SetPair(run, 7, 1, kColourNormal);
+    run.SetTextColour(7, 1, kColourNormal);
   }
 }
 
@@ -188,7 +188,7 @@ bool WantsPrintedCopy(MenuRun& run) {
     PrintAtCursor(run, 24, 1, "Printed copy?");
   }
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, 'Y') || IsKey(key, 'y')) return true;
     if (IsKey(key, 'N') || IsKey(key, 'n')) return false;
     PlayErrorTune(run.ctx);

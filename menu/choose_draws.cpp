@@ -29,8 +29,8 @@ StartEnd StartFilling(MenuRun& run, std::string_view title, bool emblem, Filling
   NumberSetState& sets = run.numberSets;
   run.featureTitle = std::string(title);
   run.console.ShowScreen(0, 0, "MNUCHS");
-  const Key key = ReadKey(run);
-  SetPair(run, 7, 0, kColourNormal);
+  const Key key = run.ctx.keyboard.WaitKey();
+  run.SetTextColour(7, 0, kColourNormal);
   if (IsKey(key, kEsc)) return StartEnd::kChooseDrawsMenu;
   if (!IsKey(key, '1') && !IsKey(key, kEnter)) {
     filling.isNew = false;
@@ -77,7 +77,7 @@ enum class RandomEnd { kAnotherFile, kMenuLoop, kChooseDrawsMenu };
 RandomEnd FillAtRandom(MenuRun& run, const Filling& filling) {
   NumberSetState& sets = run.numberSets;
   ShowContinueHints(run);
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
   if (!sets.engineSeeded) {
     sets.engine = SeededDrawEngine(run.ctx.clock);
     sets.engineSeeded = true;
@@ -85,15 +85,15 @@ RandomEnd FillAtRandom(MenuRun& run, const Filling& filling) {
   if (filling.isNew) {
     sets.current.draws.clear();
     ClearFeatureScreen(run);
-    SetPair(run, 7, 0, kColourNormal);
+    run.SetTextColour(7, 0, kColourNormal);
   }
   while (true) {
     const long number = static_cast<long>(sets.current.draws.size()) + 1;
     if (number > kDrawsPerFile) {
       PrintInPair(run, 24, 1, 15, 0, kColourNormal, std::string(78, ' '));
       PrintAtCursor(run, 24, 1, " Each file may hold 17 draws. Press <ENTER> to start another file.");
-      SetPair(run, 7, 0, kColourNormal);
-      ReadKey(run);
+      run.SetTextColour(7, 0, kColourNormal);
+      run.ctx.keyboard.WaitKey();
       SaveCurrentNumberSet(run, filling.listed, filling.fileName);
       return RandomEnd::kAnotherFile;
     }
@@ -109,7 +109,7 @@ RandomEnd FillAtRandom(MenuRun& run, const Filling& filling) {
     PrintAtCursor(run, 25, 1, std::string(78, ' '));
     ShowContinueHints(run);
     while (true) {
-      const Key key = ReadKey(run);
+      const Key key = run.ctx.keyboard.WaitKey();
       if (IsKey(key, kEnter)) break;
       if (IsKey(key, kEsc)) {
         SaveCurrentNumberSet(run, filling.listed, filling.fileName);
@@ -118,7 +118,7 @@ RandomEnd FillAtRandom(MenuRun& run, const Filling& filling) {
       PlayErrorTune(run.ctx);
       ShowContinueHints(run);
     }
-    SetPair(run, 7, 0, kColourNormal);
+    run.SetTextColour(7, 0, kColourNormal);
   }
 }
 
@@ -142,7 +142,7 @@ bool ReadUserDraw(MenuRun& run, long number, int size, std::vector<long>& draw) 
   for (int j = 1; j <= size;) {
     if (j > 1) PrintLabel(run, row + 1, j - 1, 2);
     PrintLabel(run, row + 1, j, 30);
-    SetPair(run, 7, 0, kColourNormal);
+    run.SetTextColour(7, 0, kColourNormal);
     run.console.Locate(row, kUserColumns[static_cast<std::size_t>(j - 1)]);
     run.console.SetCursorVisible(true);
     std::string text;
@@ -173,7 +173,7 @@ bool ReadUserDraw(MenuRun& run, long number, int size, std::vector<long>& draw) 
     ++j;
   }
   PrintLabel(run, row + 1, size, 2);
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
   return true;
 }
 
@@ -188,7 +188,7 @@ void ShowSequencedDraw(MenuRun& run, long number, const std::string& draw) {
 FeatureEnd FillByHand(MenuRun& run, const Filling& filling) {
   NumberSetState& sets = run.numberSets;
   if (filling.isNew) {
-    SetPair(run, 0, 0, kColourNormal);
+    run.SetTextColour(0, 0, kColourNormal);
     if (LotteryCannotFill(run, filling.size)) {
       ClearFeatureScreen(run);
       ShowNoLotteryNotice(run);
@@ -202,7 +202,7 @@ FeatureEnd FillByHand(MenuRun& run, const Filling& filling) {
     if (number > kDrawsPerFile) {
       PrintInPair(run, 25, 20, 14, 4, kColourNormal, "Sorry, that is all I can hold in one file!");
       ShowEscHint(run);
-      ReadKey(run);
+      run.ctx.keyboard.WaitKey();
       SaveCurrentNumberSet(run, filling.listed, filling.fileName);
       return FeatureEnd::kMenuLoop;
     }

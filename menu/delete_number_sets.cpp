@@ -1,7 +1,7 @@
 // Deleting number-set files: the index listed, a file picked by number and reviewed, and after
 // the user's yes the file and its entry removed.
 #include "common/field_entry.h"
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "menu/number_set_features.h"
 #include "menu/number_set_screens.h"
@@ -72,7 +72,7 @@ long AskForEntry(MenuRun& run) {
     }
     if (!IsPlainDosName(run.numberSets.index.entries[static_cast<std::size_t>(entry - 1)].fileName)) {
       RefuseWithNotice(run, kNotPlainNameNotice);
-      SetPair(run, 15, 0, kColourNormal);
+      run.SetTextColour(15, 0, kColourNormal);
       continue;
     }
     return entry;
@@ -80,10 +80,10 @@ long AskForEntry(MenuRun& run) {
 }
 
 bool ConfirmedElimination(MenuRun& run) {
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
   PrintAtCursor(run, kNumberRow, 1, "Eliminate? (Y/N) ");
   while (true) {
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, 'Y')) return true;
     if (IsKey(key, 'N')) return false;
     PlayErrorTune(run.ctx);
@@ -100,9 +100,9 @@ void DeleteNumberSets(MenuRun& run) {
     PickNumberSetFile(run, PickMode::kListOnly);
     if (sets.noFiles) {
       std::string name = run.lottery.name;
-      DrawCurrentFileBox(run.console, name, run.colourOn);
+      DrawCurrentFileBox(run.console, name, run.ColourOn());
       sets.noFiles = false;
-      ReadKey(run);
+      run.ctx.keyboard.WaitKey();
       return;
     }
     const long entry = AskForEntry(run);
@@ -114,7 +114,7 @@ void DeleteNumberSets(MenuRun& run) {
     if (const int error = DeleteNumberSet(run.ctx.files, sets.index, entry); error != dos_error::kNone) {
       RefuseWithNotice(run, " Cannot delete " + sets.chosenName + " or rewrite NUMFILS.DAT (DOS error " +
                                 std::to_string(error) + ") ");
-      ReadKey(run);
+      run.ctx.keyboard.WaitKey();
     }
   }
 }

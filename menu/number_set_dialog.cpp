@@ -23,11 +23,11 @@ struct DateFields {
 // Row 24 cleared after each field, and the fields' colour again.
 void ClearMessageRow(MenuRun& run) {
   PrintInPair(run, kMessageRow, 1, 14, 0, kColourNormal, std::string(kColumns - 1, ' '));
-  SetPair(run, 1, 7, kColourNormal);
+  run.SetTextColour(1, 7, kColourNormal);
 }
 
 void BlankField(MenuRun& run, int row) {
-  SetPair(run, 1, 7, kColourNormal);
+  run.SetTextColour(1, 7, kColourNormal);
   PrintAtCursor(run, row, kFieldColumn, "  ");
 }
 
@@ -55,7 +55,7 @@ void ShowDayMessage(MenuRun& run, long month, int days) {
   PrintInPair(run, kMessageRow, 1, 14, 0, kColourNormal,
               "Numbers for " + std::string(MonthOf(month).shownName) + " must be between 1 and " +
                   NumberItem(days) + "      Please retype. ");
-  SetPair(run, 1, 7, kColourNormal);
+  run.SetTextColour(1, 7, kColourNormal);
 }
 
 bool ReadDay(MenuRun& run, long month, std::string& day) {
@@ -102,12 +102,12 @@ DuplicateAnswer AskAboutDuplicate(MenuRun& run) {
   PrintInPair(run, 20, 15, 18, 0, kColourNormal, "Duplicates file name on disk.                ");
   PrintInPair(run, 22, 15, 14, 0, kColourNormal, " <D>elete existing file          (type <D>)   ");
   PrintAtCursor(run, 23, 15, " <S>tart over                    (type <S>)   ");
-  SetPair(run, 7, 1, kColourNormal);
+  run.SetTextColour(7, 1, kColourNormal);
   run.console.SetCursorVisible(false);
   PrintInPair(run, 25, 65, 2, 0, kColourNormal, " <Esc> = Menu  ");
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
   while (true) {
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, kEsc)) return DuplicateAnswer::kEsc;
     if (IsKey(key, 'D')) return DuplicateAnswer::kReplace;
     if (IsKey(key, 'S')) return DuplicateAnswer::kStartOver;
@@ -123,7 +123,7 @@ bool Confirmed(MenuRun& run, const DateFields& date) {
   while (true) {
     PrintInPair(run, 20, 3, 14, 0, kColourNormal, line);
     PrintAtCursor(run, 21, 5, "Is this is correct? (Y/N) ");
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, 'Y')) return true;
     if (IsKey(key, 'N')) return false;
     PlayErrorTune(run.ctx);
@@ -136,7 +136,7 @@ int AskDrawSize(MenuRun& run) {
   run.console.ShowScreen(8, 23, "DRWSIZE");
   run.console.ShadowOff();
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEsc)) return 0;
     if (IsKey(key, '5') || IsKey(key, '6') || IsKey(key, '7')) {
       PrintInPair(run, 13, 38, 1, 7, kColourNormal, key);
@@ -158,7 +158,7 @@ NewNumberSet NewNumberSetDialog(MenuRun& run) {
   NewNumberSet cancelled;
   while (true) {
     run.console.ShowScreen(0, 0, "DATEIN");
-    SetPair(run, 1, 7, kColourNormal);
+    run.SetTextColour(1, 7, kColourNormal);
     DateFields date;
     if (!ReadMonth(run, date.month) || !ReadDayAndYear(run, date)) return Leave(run, cancelled);
     NewNumberSet chosen;
@@ -169,7 +169,7 @@ NewNumberSet NewNumberSetDialog(MenuRun& run) {
                                 [&](const IndexEntry& entry) { return entry.fileName == chosen.fileName; });
     if (!chosen.listed && index.Count() >= kIndexCapacity) {
       RefuseWithNotice(run, " NUMFILS.DAT lists 50 files, as many as it holds: delete one first. ");
-      ReadKey(run);
+      run.ctx.keyboard.WaitKey();
       return Leave(run, cancelled);
     }
     if (chosen.listed) {
@@ -203,7 +203,7 @@ void SaveCurrentNumberSet(MenuRun& run, bool listed, std::string_view fileName) 
     RefuseWithNotice(run, " Cannot write " + std::string(fileName) + " (DOS error " + std::to_string(error) +
                               "): the draws are not saved. ");
   }
-  ReadKey(run);
+  run.ctx.keyboard.WaitKey();
 }
 
 }  // namespace numora

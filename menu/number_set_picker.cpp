@@ -2,8 +2,7 @@
 // for one lottery number, and the screen pieces the number-set features share.
 #include <algorithm>
 
-#include "common/closing_line.h"
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "menu/number_set_screens.h"
 
@@ -33,11 +32,11 @@ bool IsDigitKey(const Key& key) { return key.size() == 1 && key[0] >= '0' && key
 void ShowNoFiles(MenuRun& run) {
   ClearFeatureScreen(run);
   DrawFeatureEmblem(run, 1, 35);
-  const std::uint8_t box = PairAttribute(run, 14, 4, kColourNormal);
+  const std::uint8_t box = run.RuleColour(14, 4, kColourNormal);
   run.console.DrawBox(box, 1, box, 0, 9, 34, 11, 45);
   run.console.SetCursorVisible(false);
   run.console.PrintAt(" No Files ", 0, 10, 35, box);
-  SetPair(run, 15, 0, kColourNormal);
+  run.SetTextColour(15, 0, kColourNormal);
   run.numberSets.noFiles = true;
   run.ctx.clock.Pause(kNoFilesPause);
 }
@@ -59,12 +58,12 @@ void PrintIndexEntry(MenuRun& run, long number, int row, int column) {
 
 void PrintPageHint(MenuRun& run, long first) {
   const long count = run.numberSets.index.Count();
-  const std::uint8_t blank = PairAttribute(run, 7, 0, kColourNormal);
+  const std::uint8_t blank = run.RuleColour(7, 0, kColourNormal);
   run.console.PrintAt(std::string(kColumns, ' '), 0, kPageHintRow, 1, blank);
   if (count <= kFirstPageEntries) return;
   const std::string hint = first == 1 ? " <PgDn> = files 40 to " + std::to_string(std::min<long>(count, kIndexCapacity)) + " "
                                       : " <PgUp> = files 1 to 39 ";
-  run.console.PrintAt(hint, 0, kPageHintRow, 1, PairAttribute(run, 9, 0, kColourReverse));
+  run.console.PrintAt(hint, 0, kPageHintRow, 1, run.RuleColour(9, 0, kColourReverse));
 }
 
 // The prompt line of the list-and-prompt mode.
@@ -83,17 +82,17 @@ PickOutcome AskForFileNumber(MenuRun& run) {
   run.console.Locate(kPromptRow, kNumberColumn);
   std::string number;
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEsc)) return PickOutcome::kBack;
     if (TurnIndexPage(run, key)) continue;
     if (IsKey(key, kBackspace) && !number.empty()) {
       number.pop_back();
       VideoMemory& video = run.ctx.video();
       const int column = video.cursor.column - 1;
-      SetPair(run, 31, 1, kColourReverse);
+      run.SetTextColour(31, 1, kColourReverse);
       PrintAtCursor(run, kPromptRow, column, "_");
       run.console.Locate(kPromptRow, column);
-      SetPair(run, 7, 1, kColourNormal);
+      run.SetTextColour(7, 1, kColourNormal);
     } else if (IsDigitKey(key)) {
       number += key;
       run.console.Print(key);
@@ -132,14 +131,14 @@ PickOutcome AskForFileNumber(MenuRun& run) {
 // --- Screen pieces ---
 
 void ClearFeatureScreen(MenuRun& run) {
-  SetPair(run, 0, 0, kColourNormal);
-  ClearScreen(run.console, PairAttribute(run, 0, 0, kColourNormal));
+  run.SetTextColour(0, 0, kColourNormal);
+  ClearScreen(run.console, run.RuleColour(0, 0, kColourNormal));
   std::string name = run.lottery.name;  // the box rewrites the name it shows
-  DrawCurrentFileBox(run.console, name, run.colourOn);
-  DrawTitleBox(run.console, run.featureTitle, run.colourOn);
+  DrawCurrentFileBox(run.console, name, run.ColourOn());
+  DrawTitleBox(run.console, run.featureTitle, run.ColourOn());
 }
 
-void DrawFeatureEmblem(MenuRun& run, int row, int column) { DrawEmblem(run.console, row, column, run.colourOn); }
+void DrawFeatureEmblem(MenuRun& run, int row, int column) { DrawEmblem(run.console, row, column, run.ColourOn()); }
 
 void PrintAtCursor(MenuRun& run, int row, int column, std::string_view text) {
   run.console.Locate(row, column);
@@ -148,36 +147,36 @@ void PrintAtCursor(MenuRun& run, int row, int column, std::string_view text) {
 
 void PrintInPair(MenuRun& run, int row, int column, int foreground, int background, int mode,
                  std::string_view text) {
-  SetPair(run, foreground, background, mode);
+  run.SetTextColour(foreground, background, mode);
   PrintAtCursor(run, row, column, text);
 }
 
 void ShowEscHint(MenuRun& run) {
   run.console.SetCursorVisible(false);
   PrintInPair(run, 25, 2, 9, 0, kColourReverse, " <Esc> = menu  ");
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
 }
 
 void ShowContinueHints(MenuRun& run) {
   PrintInPair(run, 25, 59, 9, 0, kColourReverse, " <Enter> = continue ");
   PrintAtCursor(run, 25, 2, " <Esc> = menu ");
-  SetPair(run, 7, 1, kColourNormal);
+  run.SetTextColour(7, 1, kColourNormal);
 }
 
 void ShowNoLotteryNotice(MenuRun& run) {
   run.drawFile.Close();
   PlayErrorTune(run.ctx);
-  SetPair(run, 14, 0, kColourNormal);
-  ClearScreen(run.console, PairAttribute(run, 14, 0, kColourNormal));
+  run.SetTextColour(14, 0, kColourNormal);
+  ClearScreen(run.console, run.RuleColour(14, 0, kColourNormal));
   PrintAtCursor(run, 11, 3, " You must select a lottery to participate in so ZEV can ");
   PrintAtCursor(run, 12, 3, " insure that the numbers that are correct for that lottery");
   PrintInPair(run, 25, 60, 2, 0, kColourNormal, "<Enter> to continue");
-  ReadKey(run);
+  run.ctx.keyboard.WaitKey();
 }
 
 void RefuseWithNotice(MenuRun& run, std::string_view text) {
   PlayErrorTune(run.ctx);
-  const std::uint8_t notice = PairAttribute(run, 15, 4, kColourReverse);
+  const std::uint8_t notice = run.RuleColour(15, 4, kColourReverse);
   run.console.PrintAt(std::string(kColumns - 1, ' '), 0, kPromptRow, 1, notice);
   run.console.PrintAt(text, 0, kPromptRow, 1, notice);
 }
@@ -188,11 +187,11 @@ void ShowIndexPage(MenuRun& run, long first) {
   VideoMemory& video = run.ctx.video();
   const CursorState cursor = video.cursor;
   const std::uint8_t colour = run.console.textAttribute;
-  const std::uint8_t blank = PairAttribute(run, 15, 0, kColourNormal);
+  const std::uint8_t blank = run.RuleColour(15, 0, kColourNormal);
   for (int row = kFirstListRow; row < kFirstListRow + kEntriesPerColumn; ++row) {
     run.console.PrintAt(std::string(kColumns, ' '), 0, row, 1, blank);
   }
-  SetPair(run, 15, 0, kColourNormal);
+  run.SetTextColour(15, 0, kColourNormal);
   const long count = run.numberSets.index.Count();
   const long last = std::min(count, first == 1 ? kFirstPageEntries : static_cast<long>(kIndexCapacity));
   for (long number = first; number <= last; ++number) {
@@ -216,7 +215,7 @@ PickOutcome PickNumberSetFile(MenuRun& run, PickMode mode) {
   NumberSetState& sets = run.numberSets;
   const bool listing = mode != PickMode::kCountOnly;
   if (listing) {
-    SetPair(run, 15, 0, kColourNormal);
+    run.SetTextColour(15, 0, kColourNormal);
     run.console.SetCursorVisible(false);
     PrintAtCursor(run, 5, 1, kListHeading);
   }
@@ -241,10 +240,10 @@ void ShowNumberSetFile(MenuRun& run) {
   sets.current = ReadNumberSetFile(run.ctx.files, sets.chosenName);
   sets.drawSize = DrawSizeOf(sets.current);
   ClearFeatureScreen(run);
-  SetPair(run, 9, 0, kColourNormal);
+  run.SetTextColour(9, 0, kColourNormal);
   run.console.SetCursorVisible(false);
   PrintAtCursor(run, 4, 1, "Here are your numbers for " + sets.current.dateText);
-  SetPair(run, 7, 0, kColourNormal);
+  run.SetTextColour(7, 0, kColourNormal);
   int row = 5;
   for (const std::string& draw : sets.current.draws) {
     std::string line = FormatPicture(" ##:   ", row - 4);
@@ -270,7 +269,7 @@ void EraseTyped(MenuRun& run, int typed) {
 NumberEnd ReadLotteryNumber(MenuRun& run, std::string& text) {
   const long highest = run.lottery.highestNumber;
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, '?')) {
       text = "?";
       return NumberEnd::kQuestionMark;

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "menu/menu_run.h"
+#include "common/keys.h"
+#include "menu/menu_steps.h"
 
 namespace numora {
 

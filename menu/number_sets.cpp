@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "common/sequential_text.h"
+#include "platform/dos_names.h"
 
 namespace numora {
 

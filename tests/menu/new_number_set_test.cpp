@@ -1,5 +1,8 @@
 // The new number-set dialog: drawing date fields and their refusals, the confirmation line,
 // the names made from the date, the duplicate-name question, the draw size, and the save.
+#include <gtest/gtest.h>
+
+#include "tests/harness/case_name.h"
 #include "tests/menu/number_set_fixture.h"
 
 namespace numora::menu_test {
@@ -8,7 +11,7 @@ namespace {
 using NewNumberSet = NumberSetTest;
 
 struct RefusedDate {
-  const char* name;
+  const char* what;
   std::vector<const char*> fields;  // typed one after another, each ended by Enter
   const char* message;              // row 24 afterwards
   int cursorRow;                    // the field asked again
@@ -32,20 +35,20 @@ TEST_P(DateRefusals, ShowTheirMessageAndAskAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateRefusals,
     ::testing::Values(
-        RefusedDate{"Month13", {"13"}, "Number must be between 1 and 12.  Please retype.", 9},
-        RefusedDate{"MonthPoint", {"."}, "Number must be between 1 and 12.  Please retype.", 9},
-        RefusedDate{"April31", {"4", "31"}, "Numbers for April must be between 1 and  30       Please retype.", 12},
-        RefusedDate{"November31", {"11", "31"},
+        RefusedDate{"month 13", {"13"}, "Number must be between 1 and 12.  Please retype.", 9},
+        RefusedDate{"month typed as a point", {"."}, "Number must be between 1 and 12.  Please retype.", 9},
+        RefusedDate{"31 April", {"4", "31"}, "Numbers for April must be between 1 and  30       Please retype.", 12},
+        RefusedDate{"31 November", {"11", "31"},
                     "Numbers for  November must be between 1 and  30       Please retype.", 12},
-        RefusedDate{"Day0", {"1", "0"}, "Numbers for January must be between 1 and  31       Please retype.", 12},
-        RefusedDate{"February29In2025", {"2", "29", "25"},
+        RefusedDate{"day 0", {"1", "0"}, "Numbers for January must be between 1 and  31       Please retype.", 12},
+        RefusedDate{"29 February 2025", {"2", "29", "25"},
                     "Numbers for February must be between 1 and  28       Please retype.", 12},
-        RefusedDate{"February30", {"2", "30"},
+        RefusedDate{"30 February", {"2", "30"},
                     "Numbers for February must be between 1 and  29       Please retype.", 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NameFromWhat());
 
 struct AcceptedDate {
-  const char* name;
+  const char* what;
   const char *month, *day, *year;
   const char* confirmation;  // row 20
 };
@@ -66,16 +69,16 @@ TEST_P(DateConfirmations, ShowTheFullYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateConfirmations,
-    ::testing::Values(AcceptedDate{"Year85", "1", "15", "85", "The date for the drawing will be January 15, 2085"},
-                      AcceptedDate{"Year00", "1", "15", "00", "The date for the drawing will be January 15, 2000"},
-                      AcceptedDate{"Year86", "1", "15", "86", "The date for the drawing will be January 15, 1986"},
-                      AcceptedDate{"Year99", "12", "31", "99", "The date for the drawing will be December 31, 1999"},
+    ::testing::Values(AcceptedDate{"year 85", "1", "15", "85", "The date for the drawing will be January 15, 2085"},
+                      AcceptedDate{"year 00", "1", "15", "00", "The date for the drawing will be January 15, 2000"},
+                      AcceptedDate{"year 86", "1", "15", "86", "The date for the drawing will be January 15, 1986"},
+                      AcceptedDate{"year 99", "12", "31", "99", "The date for the drawing will be December 31, 1999"},
                       AcceptedDate{"September", "9", "30", "26",
                                    "The date for the drawing will be  September 30, 2026"},
-                      AcceptedDate{"February29In2028", "2", "29", "28",
+                      AcceptedDate{"29 February 2028", "2", "29", "28",
                                    "The date for the drawing will be February 29, 2028"},
-                      AcceptedDate{"DayAsTyped", "01", "05", "26", "The date for the drawing will be January 05, 2026"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      AcceptedDate{"day as typed", "01", "05", "26", "The date for the drawing will be January 05, 2026"}),
+    testing::NameFromWhat());
 
 TEST_F(NewNumberSet, February29OfAYearThatIsNotLeapAsksForDayAndYearAgain) {
   ToRandom();

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "menu/menu_run.h"
+#include "menu/menu_state.h"
 #include "menu/number_sets.h"
 #include "tests/menu/menu_fixture.h"
 
