@@ -153,14 +153,20 @@ SaveOutcome SaveNumberSet(const DosFiles& files, bool listed, std::string_view f
 
 int DeleteNumberSet(const DosFiles& files, NumberSetIndex& index, long number) {
   if (number < 1 || number > index.Count()) return dos_error::kNone;
-  const auto entry = index.entries.begin() + (number - 1);
-  // A file already gone leaves only its entry to remove.
-  if (IsPlainDosName(entry->fileName) && files.Exists(entry->fileName)) {
-    if (const int error = files.Delete(entry->fileName); error != dos_error::kNone) return error;
+  NumberSetIndex updated = index;
+  const auto entry = updated.entries.begin() + (number - 1);
+  const std::string fileName = entry->fileName;
+  updated.entries.erase(entry);
+  updated.countText = NumberText(updated.Count());
+  // The index first: cut short in between, a file is left over but no entry names a lost file.
+  if (const int error = files.ReplaceWhole(kNumberSetIndexName, NumberSetIndexBytes(updated));
+      error != dos_error::kNone) {
+    return error;
   }
-  index.entries.erase(entry);
-  index.countText = NumberText(index.Count());
-  return files.ReplaceWhole(kNumberSetIndexName, NumberSetIndexBytes(index));
+  index = std::move(updated);
+  // A file already gone leaves only its entry to remove.
+  if (!IsPlainDosName(fileName) || !files.Exists(fileName)) return dos_error::kNone;
+  return files.Delete(fileName);
 }
 
 }  // namespace numora

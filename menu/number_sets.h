@@ -87,8 +87,8 @@ enum class SaveOutcome { kSaved, kIndexFull, kWriteFailed };
 SaveOutcome SaveNumberSet(const DosFiles& files, bool listed, std::string_view fileName, const NumberSetFile& file,
                           std::string_view today, NumberSetIndex& index, int& dosError);
 
-// Removes entry `number` (from 1) and its file, and writes the index; a file already gone is
-// no obstacle; a file that cannot be deleted keeps its entry. Returns a dos_error code.
+// Removes entry `number` (from 1) from the index, writes it, and deletes the entry's file; a
+// file already gone is no obstacle. Returns a dos_error code.
 int DeleteNumberSet(const DosFiles& files, NumberSetIndex& index, long number);
 
 }  // namespace numora

@@ -154,6 +154,72 @@ TEST_F(NumberSetSaving, NamesThatAreNotPlainDosNamesAreNeverDeleted) {
   EXPECT_TRUE(dir.Exists("KEEP"));
 }
 
+// Every name the index lists is a file that is there and reads back whole.
+void ExpectIndexNamesOnlyWholeFiles(const TempDir& dir, const DosFiles& files) {
+  for (const IndexEntry& entry : ReadNumberSetIndex(files).entries) {
+    ASSERT_TRUE(dir.Exists(entry.fileName)) << entry.fileName;
+    const NumberSetFile file = ReadNumberSetFile(files, entry.fileName);
+    EXPECT_FALSE(file.draws.empty()) << entry.fileName;
+  }
+}
+
+TEST(NumberSetCrash, ASaveCutAtAnyWriteLeavesOldFilesOrNewOnes) {
+  const std::string oldIndex = "\" 1\"\r\n\"JA1590\",\"01-15-1990\"\r\n";
+  const std::string oldSet = "1,\"1/15/90\"\r\n\"ABCDEF\"\r\n";
+  const NumberSetFile file{"12/22/26", {"ABCDEF", "GHIJKL"}};
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20);
+    TempDir dir;
+    DosFiles files(dir.path());
+    dir.Write("NUMFILS.DAT", oldIndex);
+    dir.Write("JA1590", oldSet);
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    NumberSetIndex index;
+    int error = 0;
+    bool finished = false;
+    try {
+      finished = SaveNumberSet(files, false, "DC2226", file, "12-22-2026", index, error) == SaveOutcome::kSaved;
+    } catch (const WriteCut&) {
+    }
+    files.SetWriteGate(nullptr);
+    ExpectIndexNamesOnlyWholeFiles(dir, files);
+    const std::string indexNow = dir.Read("NUMFILS.DAT");
+    if (dir.Exists("DC2226")) EXPECT_EQ(dir.Read("DC2226"), NumberSetFileBytes(file)) << cut;
+    if (finished) {
+      EXPECT_EQ(ReadNumberSetIndex(files).Count(), 2);
+      break;
+    }
+    EXPECT_EQ(indexNow, oldIndex) << cut;
+  }
+}
+
+TEST(NumberSetCrash, ADeleteCutAtAnyWriteNeverListsALostFile) {
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20);
+    TempDir dir;
+    DosFiles files(dir.path());
+    NumberSetIndex index;
+    index.entries = {{"JA190", "a"}, {"FB290", "b"}};
+    dir.Write("NUMFILS.DAT", NumberSetIndexBytes(index));
+    for (const auto& entry : index.entries) dir.Write(entry.fileName, "1,\"x\"\r\n\"ABCDE\"\r\n");
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    bool finished = false;
+    try {
+      finished = DeleteNumberSet(files, index, 1) == dos_error::kNone;
+    } catch (const WriteCut&) {
+    }
+    files.SetWriteGate(nullptr);
+    ExpectIndexNamesOnlyWholeFiles(dir, files);
+    if (finished) {
+      EXPECT_FALSE(dir.Exists("JA190"));
+      EXPECT_EQ(ReadNumberSetIndex(files).Count(), 1);
+      break;
+    }
+  }
+}
+
 TEST(RandomDraws, NumbersAreDifferentWithinADrawAndEvenlySpread) {
   DrawEngine engine(20261222);
   constexpr long kHighest = 40;
