@@ -34,10 +34,7 @@ TEST_F(ChooseDraws, EscOnMnuchsGoesBackToTheChooseDrawsMenu) {
 
 TEST_F(ChooseDraws, ANewRandomFileKeepsEveryNumberWithinTheLottery) {
   UseLottery(6, 40);
-  ToRandom();
-  Keys({"1"});
-  Date("12", "22", "26");
-  Keys({"y", "6"});
+  NewRandomFile("12", "22", "26", "6");
   for (int i = 0; i < 9; ++i) Keys({kEnterKey});
   Keys({"z"});
   testing::Harness saved;
@@ -58,10 +55,7 @@ TEST_F(ChooseDraws, ANewRandomFileKeepsEveryNumberWithinTheLottery) {
 
 TEST_F(ChooseDraws, TheEighteenthRandomDrawIsNeverMade) {
   UseLottery(5, 39);
-  ToRandom();
-  Keys({"1"});
-  Date("3", "4", "26");
-  Keys({"y", "5"});
+  NewRandomFile("3", "4", "26", "5");
   for (int i = 0; i < 17; ++i) Keys({kEnterKey});
   testing::Harness after;
   Replay(after, {"x"});
@@ -96,10 +90,7 @@ TEST_F(ChooseDraws, AContinuedFileGoesOnAtTheNextDraw) {
 
 TEST_F(ChooseDraws, NoLotterySelectedIsSaidAndNothingSaved) {
   UseLottery(6, 0);
-  ToRandom();
-  Keys({"1"});
-  Date("3", "4", "26");
-  Keys({"y", "6"});
+  NewRandomFile("3", "4", "26", "6");
   testing::Harness after;
   Replay(after, {kEnterKey});
   EXPECT_TRUE(after.Row(6).find("CHOOSE DRAWS") != std::string::npos) << ScreenDump(after);
@@ -114,7 +105,7 @@ TEST_F(ChooseDraws, NoLotterySelectedIsSaidAndNothingSaved) {
 
 TEST_F(ChooseDraws, AUserDrawIsStoredSorted) {
   ToUser();
-  Keys({kEnterKey});
+  Keys({kEnterKey});  // Enter on MNUCHS starts a new file as 1 does
   Date("12", "22", "26");
   Keys({"y", "6"});
   for (const char* number : {"30", "4", "12", "45", "7", "19"}) Enter(number);
@@ -133,10 +124,7 @@ TEST_F(ChooseDraws, AUserDrawIsStoredSorted) {
 }
 
 TEST_F(ChooseDraws, EscInTheFifthDrawSavesTheFourBefore) {
-  ToUser();
-  Keys({"1"});
-  Date("1", "5", "26");
-  Keys({"y", "5"});
+  NewUserFile("1", "5", "26", "5");
   for (int draw = 0; draw < 4; ++draw) {
     for (int j = 1; j <= 5; ++j) Enter(std::to_string(draw * 5 + j));
   }
@@ -150,10 +138,7 @@ TEST_F(ChooseDraws, EscInTheFifthDrawSavesTheFourBefore) {
 }
 
 TEST_F(ChooseDraws, RepeatedAndMissingUserNumbersAreAskedAgain) {
-  ToUser();
-  Keys({"1"});
-  Date("1", "5", "26");
-  Keys({"y", "6"});
+  NewUserFile("1", "5", "26", "6");
   Enter("8");
   Enter("8");
   testing::Harness question;

@@ -79,6 +79,16 @@ class NumberSetTest : public MenuTest {
     other.Run(RunMainMenu);
   }
 
+  // A new file through the dialog, confirmed, of `size` numbers a draw: random or typed-in draws.
+  void NewRandomFile(std::string_view month, std::string_view day, std::string_view year, const char* size) {
+    ToRandom();
+    NewFile(month, day, year, size);
+  }
+  void NewUserFile(std::string_view month, std::string_view day, std::string_view year, const char* size) {
+    ToUser();
+    NewFile(month, day, year, size);
+  }
+
   std::string IndexText() const { return h.dir.Read("NUMFILS.DAT"); }
   // Row text from a column, trimmed on the right.
   std::string RowFrom(int row, int column) const {
@@ -88,6 +98,11 @@ class NumberSetTest : public MenuTest {
   }
 
  private:
+  void NewFile(std::string_view month, std::string_view day, std::string_view year, const char* size) {
+    Keys({"1"});
+    Date(month, day, year);
+    Keys({"y", size});
+  }
   std::vector<Key> typed_;
 };
 
