@@ -129,12 +129,18 @@ TEST_F(CheckTest, MatchesAreCountedMarkedAndHighlighted) {
   Check({{1, 2, 3, 10, 11, 12}, {1, 2, 3, 4, 11, 12}, {1, 2, 3, 4, 5, 12}, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}},
         {"6", "5", "4", "3", "2", "1"});
   Run();
-  EXPECT_EQ(h.Text(4, 51, 7), "Matches") << ScreenDump(h);
-  EXPECT_EQ(RowFrom(5, 55), " 3  ***");
-  EXPECT_EQ(RowFrom(6, 55), " 4  **** Win");
-  EXPECT_EQ(RowFrom(7, 55), " 5  ***** Win");
-  EXPECT_EQ(RowFrom(8, 55), " 6  ****** The BIG one");
-  EXPECT_EQ(RowFrom(9, 55), "") << "no match, nothing shown";
+  EXPECT_EQ(h.TextRows(1, 9), (std::vector<std::string>{
+                                  "┌────────┐",
+                                  "│CAN 6/49│  matched numbers                               ┌────────────────┐",
+                                  "└────────┘                                                │ CHECK MY DRAWS │",
+                                  "Here are your numbers for 12/22/26                Matches └────────────────┘",
+                                  "   1:    1     2     3    10    11    12               3  ***",
+                                  "   2:    1     2     3     4    11    12               4  **** Win",
+                                  "   3:    1     2     3     4     5    12               5  ***** Win",
+                                  "   4:    1     2     3     4     5     6               6  ****** The BIG one",
+                                  "   5:    7     8     9    10    11    12",
+                              }))
+      << ScreenDump(h);
   EXPECT_EQ(h.Attr(5, 55), 0x02);
   EXPECT_EQ(h.Attr(8, 65), 0x0E);
   EXPECT_EQ(Fanfares(), 1);
