@@ -79,6 +79,17 @@ TEST_F(DeleteNumberSets, DeletingTheOnlyEntryLeavesAnEmptyIndexAndNoFiles) {
   EXPECT_TRUE(after.Row(5).find("MAIN MENU") != std::string::npos) << ScreenDump(after);
 }
 
+TEST_F(DeleteNumberSets, TheNoFilesBoxInMonochrome) {
+  settings.colour = "0";
+  ToDelete();
+  Run();
+  EXPECT_EQ(h.Text(10, 35, 10), " No Files ") << ScreenDump(h);
+  EXPECT_EQ(h.Attr(10, 35), 0x07);
+  EXPECT_EQ(h.Attr(9, 34), 0x07);
+  EXPECT_EQ(h.Attr(3, 60), 0x70) << "the title box in black on light grey";
+  EXPECT_FALSE(h.dir.Exists("NUMFILS.DAT")) << "a missing index is not created by looking";
+}
+
 TEST_F(DeleteNumberSets, AnEntryWhoseFileIsGoneIsRemoved) {
   ThreeFiles();
   std::filesystem::remove(h.dir.path() / "FB290");
