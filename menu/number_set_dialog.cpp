@@ -2,6 +2,7 @@
 // size) and the save of a number-set file.
 #include <algorithm>
 
+#include "common/draw_date.h"
 #include "common/field_entry.h"
 #include "common/number_text.h"
 #include "menu/number_set_screens.h"
@@ -89,7 +90,7 @@ bool ReadDayAndYear(MenuRun& run, DateFields& date) {
   while (true) {
     if (!ReadDay(run, month, date.day)) return false;
     if (!ReadYear(run, date, date.year)) return false;
-    if (DayExists(month, WholeValue(date.day), FullYear(WholeValue(date.year)))) return true;
+    if (DayExists(month, WholeValue(date.day), WholeValue(date.year))) return true;
     ShowDayMessage(run, month, 28);
     BlankField(run, kDayRow);
     BlankField(run, kYearRow);
@@ -119,7 +120,7 @@ DuplicateAnswer AskAboutDuplicate(MenuRun& run) {
 bool Confirmed(MenuRun& run, const DateFields& date) {
   const long month = WholeValue(date.month);
   const std::string line = "The date for the drawing will be " + std::string(MonthOf(month).shownName) + " " +
-                           date.day + ", " + std::to_string(FullYear(WholeValue(date.year)));
+                           date.day + ", " + std::to_string(FullYear(static_cast<int>(WholeValue(date.year))));
   while (true) {
     PrintInPair(run, 20, 3, 14, 0, kColourNormal, line);
     PrintAtCursor(run, 21, 5, "Is this is correct? (Y/N) ");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/draw_date.h"
 #include "common/number_text.h"
 #include "common/sequential_text.h"
 #include "platform/dos_names.h"
@@ -116,14 +117,10 @@ std::vector<long> DecodeDraw(std::string_view draw, int size) {
 
 const MonthInfo& MonthOf(long month) { return kMonths[static_cast<std::size_t>(std::clamp(month, 1L, 12L) - 1)]; }
 
-long FullYear(long twoDigitYear) { return twoDigitYear >= 86 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
-
-bool LeapYear(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-bool DayExists(long month, long day, long year) {
-  if (month < 1 || month > 12 || day < 1) return false;
-  if (month == 2 && day == 29) return LeapYear(year);
-  return day <= MonthOf(month).days;
+bool DayExists(long month, long day, long twoDigitYear) {
+  if (month < 1 || month > 12 || day < 1 || day > 31 || twoDigitYear < 0 || twoDigitYear > 99) return false;
+  const int year = FullYear(static_cast<int>(twoDigitYear));
+  return IsCalendarDate(DrawDate{year, static_cast<int>(month), static_cast<int>(day)});
 }
 
 std::string NumberSetFileName(long month, std::string_view dayText, std::string_view yearText) {

@@ -66,11 +66,8 @@ struct MonthInfo {
 };
 // Month 1 to 12.
 const MonthInfo& MonthOf(long month);
-// A two-digit year: 86 to 99 are 1986 to 1999, 0 to 85 are 2000 to 2085.
-long FullYear(long twoDigitYear);
-bool LeapYear(long year);
-// Whether the day exists in that month of that (full) year.
-bool DayExists(long month, long day, long year);
+// Whether the day exists in that month of the year typed in two digits.
+bool DayExists(long month, long day, long twoDigitYear);
 
 // The file name: the month's abbreviation, then the day and the year as typed ("JA1590").
 std::string NumberSetFileName(long month, std::string_view dayText, std::string_view yearText);

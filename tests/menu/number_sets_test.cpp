@@ -65,20 +65,15 @@ TEST(NumberSetFile, DamagedFilesReadAsFarAsTheyGo) {
   EXPECT_EQ(DecodeDraw("AB", 4), (std::vector<long>{1, 2, 0, 0})) << "a short draw reads 0 past its end";
 }
 
-TEST(DrawingDates, TwoDigitYearsAndLeapDays) {
-  EXPECT_EQ(FullYear(86), 1986);
-  EXPECT_EQ(FullYear(99), 1999);
-  EXPECT_EQ(FullYear(0), 2000);
-  EXPECT_EQ(FullYear(26), 2026);
-  EXPECT_EQ(FullYear(85), 2085);
+TEST(DrawingDates, DaysOfTheYearTypedInTwoDigits) {
   struct Case {
     long month, day, year;
     bool exists;
   };
-  for (const Case& c : {Case{4, 31, 2026, false}, Case{4, 30, 2026, true}, Case{9, 31, 1990, false},
-                        Case{2, 29, 2025, false}, Case{2, 29, 2028, true}, Case{2, 29, 2000, true},
-                        Case{2, 29, 2100, false}, Case{2, 30, 2028, false}, Case{1, 0, 2026, false},
-                        Case{12, 31, 1999, true}}) {
+  for (const Case& c : {Case{4, 31, 26, false}, Case{4, 30, 26, true}, Case{9, 31, 90, false},
+                        Case{2, 29, 25, false}, Case{2, 29, 28, true}, Case{2, 29, 0, true}, Case{2, 29, 96, true},
+                        Case{2, 29, 99, false}, Case{2, 30, 28, false}, Case{1, 0, 26, false},
+                        Case{12, 31, 85, true}}) {
     EXPECT_EQ(DayExists(c.month, c.day, c.year), c.exists) << c.month << "/" << c.day << "/" << c.year;
   }
 }
