@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-#include "menu/number_set_features.h"
-#include "menu/number_set_screens.h"
+#include "menu/check_draws.h"
+#include "menu/number_set_picker.h"
 
 namespace numora {
 

@@ -4,8 +4,9 @@
 #include <array>
 
 #include "common/number_text.h"
-#include "menu/number_set_features.h"
-#include "menu/number_set_screens.h"
+#include "menu/choose_draws.h"
+#include "menu/number_set_dialog.h"
+#include "menu/number_set_picker.h"
 
 namespace numora {
 

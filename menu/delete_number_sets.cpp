@@ -3,8 +3,8 @@
 #include "common/field_entry.h"
 #include "common/screen_elements.h"
 #include "common/number_text.h"
-#include "menu/number_set_features.h"
-#include "menu/number_set_screens.h"
+#include "menu/delete_number_sets.h"
+#include "menu/number_set_picker.h"
 
 namespace numora {
 

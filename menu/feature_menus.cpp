@@ -7,7 +7,7 @@
 #include "common/reveal.h"
 #include "menu/feature_menus.h"
 #include "menu/menu_steps.h"
-#include "menu/number_set_features.h"
+#include "menu/choose_draws.h"
 
 namespace numora {
 

@@ -7,7 +7,8 @@
 #include "menu/lottery_files_menu.h"
 #include "menu/main_menu_procedure.h"
 #include "menu/menu_steps.h"
-#include "menu/number_set_features.h"
+#include "menu/check_draws.h"
+#include "menu/delete_number_sets.h"
 #include "menu/odds.h"
 
 namespace numora {

@@ -5,7 +5,8 @@
 #include "common/draw_date.h"
 #include "common/field_entry.h"
 #include "common/number_text.h"
-#include "menu/number_set_screens.h"
+#include "menu/number_set_dialog.h"
+#include "menu/number_set_picker.h"
 
 namespace numora {
 

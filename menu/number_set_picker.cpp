@@ -4,7 +4,7 @@
 
 #include "common/screen_elements.h"
 #include "common/number_text.h"
-#include "menu/number_set_screens.h"
+#include "menu/number_set_picker.h"
 
 namespace numora {
 

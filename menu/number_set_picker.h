@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the number-set features share: the file picker and its listing, the display of one
-// file's draws, the entry field for one lottery number, the new number-set dialog, saving, and
-// the small screen furniture around them.
+// file's draws, the entry field for one lottery number, and the small screen furniture around
+// them.
 #include <string>
 #include <string_view>
 
@@ -50,20 +50,5 @@ enum class NumberEnd { kNumber, kQuestionMark, kEscape };
 NumberEnd ReadLotteryNumber(MenuRun& run, std::string& text);
 // Cursor back over `typed` characters, blanks over them and 10 columns more, cursor back.
 void EraseTyped(MenuRun& run, int typed);
-
-// --- New number-set files and saving ---
-struct NewNumberSet {
-  bool cancelled = true;
-  std::string fileName;
-  std::string dateText;
-  bool listed = false;  // the name is already in the index: the save replaces that file
-  int drawSize = 0;
-};
-// The dialog for a new file: the drawing date, the duplicate question, the draw size. The caller
-// has drawn the feature screen.
-NewNumberSet NewNumberSetDialog(MenuRun& run);
-// Saves the run's current file under `fileName`; a refusal or a failed write is shown and
-// waits for a key.
-void SaveCurrentNumberSet(MenuRun& run, bool listed, std::string_view fileName);
 
 }  // namespace numora
