@@ -180,7 +180,9 @@ TEST(NumberSetCrash, ASaveCutAtAnyWriteLeavesOldFilesOrNewOnes) {
     files.SetWriteGate(nullptr);
     ExpectIndexNamesOnlyWholeFiles(dir, files);
     const std::string indexNow = dir.Read("NUMFILS.DAT");
-    if (dir.Exists("DC2226")) EXPECT_EQ(dir.Read("DC2226"), NumberSetFileBytes(file)) << cut;
+    if (dir.Exists("DC2226")) {
+      EXPECT_EQ(dir.Read("DC2226"), NumberSetFileBytes(file)) << cut;
+    }
     if (finished) {
       EXPECT_EQ(ReadNumberSetIndex(files).Count(), 2);
       break;
