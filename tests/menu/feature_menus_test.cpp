@@ -50,12 +50,12 @@ TEST_F(FeatureMenus, EnterAfterTheAnalysisHelpOpensTheMenuAndEscGoesBack) {
   EXPECT_TRUE(back.Row(5).find("MAIN MENU") != std::string::npos) << ScreenDump(back);
 }
 
-TEST_F(FeatureMenus, ChooseDrawsMenuGoesBackToTheMenuLoopForNow) {
+TEST_F(FeatureMenus, ChooseDrawsMenuRefusesOtherKeysAndStartsTheDraws) {
   Keys({"3", "1", "z", "2"});
   const auto result = Run();
   EXPECT_TRUE(result.keysExhausted);
   EXPECT_EQ(ErrorTunes(), 1);
-  EXPECT_TRUE(ScreenShows("MAIN MENU")) << ScreenDump(h);
+  EXPECT_TRUE(ScreenShows("NEW OR CONTINUE")) << ScreenDump(h);
 }
 
 // --- Lottery-file functions ---
