@@ -1,21 +1,10 @@
 #include "common/screen_elements.h"
 
-#include <cctype>
-
 #include "common/drawfile.h"
 #include "common/number_text.h"
+#include "platform/text_case.h"
 
 namespace numora {
-
-namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-}  // namespace
 
 void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top) {
   const std::uint8_t attribute = RuleAttribute({7, 1}, kColourReverse, colourOn);

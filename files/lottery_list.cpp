@@ -7,6 +7,7 @@
 #include "common/keys.h"
 #include "common/number_text.h"
 #include "platform/dos_files.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -183,7 +184,8 @@ ListOutcome Delete(FileManager& fm, const std::string& name) {
   ClearRow(fm, kPromptRow, fm.Colour(14, 0));
   const std::string path = Prefixed(fm, name);
   fm.console.PrintAt("Deleting    " + path + "                           ", 0, kPromptRow, 20, fm.Colour(14, 0));
-  if (SameDosName(name, fm.settings.drawFileName)) {
+  // The current lottery in field 2 may be written in either case.
+  if (EqualsIgnoringCase(name, fm.settings.drawFileName)) {
     fm.console.PrintAt(kActiveFileMessage, 0, 23, 1, fm.Colour(4, 0));
     fm.ctx.keyboard.WaitKey();
     return ListOutcome::kEnd;
@@ -267,12 +269,6 @@ std::string ListDisplayName(std::string_view fileName) {
 std::string InformationText(const DrawHeader& header) {
   return " " + header.name + " drawing" + NumberItem(header.drawSize) + "from" + NumberItem(header.highestNumber) +
          " with" + NumberItem(header.DrawCount()) + "drawings.";
-}
-
-bool SameDosName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
 }
 
 void ListSelectDelete(FileManager& fm) {

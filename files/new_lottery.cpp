@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/reveal.h"
 #include "files/lottery_list.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -92,7 +93,7 @@ void ShowFileName(FileManager& fm, const std::string& name, const NewLotteryAnsw
 Replace AskReplace(FileManager& fm, const std::string& name, const std::vector<std::string>& existing) {
   Replace decision = Replace::kNoDecision;
   for (const std::string& found : existing) {
-    if (!SameDosName(found, name)) continue;
+    if (!EqualsIgnoringCase(found, name)) continue;
     fm.SetTextColour(14, 0);
     PlayErrorTune(fm.ctx);
     fm.console.PrintAt(kReplaceQuestion, 0, 24, 5, fm.Colour(14, 0));
