@@ -51,7 +51,7 @@ ExitStatus Dispatch(MenuRun& run, long choice) {
 // Opens the program, offers the drive selection when the data drive holds no lottery, reads the
 // current lottery's header into the settings and works out its odds.
 ExitStatus StartUp(MenuRun& run) {
-  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedMessage, kClosedMessageColumn}, false})) {
+  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedMessage, kClosedMessageColumn}})) {
     return stop;
   }
   run.revealDelay = static_cast<int>(RoundHalfEven(run.console.MachineSpeed().delay * 0.8));

@@ -146,22 +146,13 @@ namespace {
 
 using WithoutLibrary = MenuTest;
 
-TEST_F(WithoutLibrary, FailedAnalysisHelpShowsItsCodeAndEndsTheProgram) {
-  std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
-  settings.help = " 1";
-  Keys({"1", "2"});
-  const auto result = Run();
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(h.Text(1, 1, 2), "-1") << ScreenDump(h);
-}
-
-TEST_F(WithoutLibrary, FailedSettingsScreenShowsItsCodeAndTheMenuGoesOn) {
+TEST_F(WithoutLibrary, StopsWithTheLineTheOtherProgramsGive) {
   std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
   Keys({"5", "x", "2"});
-  Run();
-  EXPECT_EQ(h.Text(10, 1, 2), "-1") << ScreenDump(h);
-  EXPECT_EQ(FileSettings().sound, " 0") << "the keys still work";
-  EXPECT_GE(ErrorTunes(), 1);
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(h.TextRows(1, 2), (std::vector<std::string>{" The screen library ANFIL.SLB is missing", ""})) << ScreenDump(h);
+  EXPECT_EQ(FileSettings().sound, settings.sound) << "nothing was written";
 }
 
 }  // namespace
