@@ -15,6 +15,8 @@ inline constexpr std::string_view kMenuOpen = "OPEN";
 inline constexpr std::string_view kMenuClosed = "CLOSED";
 // The one line a program shows before it stops for want of the settings file.
 inline constexpr std::string_view kSettingsMissingMessage = " The settings file AN-4.DAT is missing ";
+// The line a program stops with when the settings it must leave behind could not be written.
+inline constexpr std::string_view kSettingsNotWrittenMessage = " The settings file AN-4.DAT could not be written ";
 
 // The twelve fields exactly as the file holds them, field 1 to field 12 in order.
 struct Settings {

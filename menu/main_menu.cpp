@@ -72,11 +72,11 @@ int RunMainMenu(Context& ctx) {
   MenuRun run(ctx);
   if (const ExitStatus stop = StartUp(run)) return *stop;
   while (true) {
-    const std::optional<std::string> choice = MainMenuProcedure(run);
-    if (!choice) return 0;
+    const MainMenuOutcome outcome = MainMenuProcedure(run);
+    if (outcome.end) return *outcome.end;
     ReadLotteryHeader(run, false);
     PlaySelectionChime(run);
-    if (const ExitStatus stop = Dispatch(run, WholeValue(*choice))) return *stop;
+    if (const ExitStatus stop = Dispatch(run, WholeValue(outcome.choice))) return *stop;
   }
 }
 

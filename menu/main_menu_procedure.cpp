@@ -208,14 +208,19 @@ void SweepBanner(MenuRun& run, int foreground, int mode) {
   }
 }
 
-void QuitProcedure(MenuRun& run) {
+// Marks the suite closed and says good-bye; the exit status. A suite that could not be marked
+// closed is not left as if it were: the line says so and the status is 1.
+int QuitProcedure(MenuRun& run) {
   run.SetTextColour(0, 0, kColourNormal);
   const MarkResult marked = MarkClosed(run.ctx.files);
-  if (marked.error != dos_error::kNone) PlayErrorTune(run.ctx);
+  if (!marked.written) {
+    PlayErrorTune(run.ctx);
+    return EndWithLine(run, {kSettingsNotWrittenMessage}, 1);
+  }
   run.console.PrintAt(kGoodLuck, 0, 11, 32, run.RuleColour(7, 4, kColourReverse));
   SweepBanner(run, 14, kColourNormal);
   SweepBanner(run, 15, kColourNormal);
-  ShowClosingLine(run.console, kGoodBye, 15);
+  return EndWithLine(run, {kGoodBye, 15}, 0);
 }
 
 // --- Keys of the main menu ---
@@ -270,7 +275,7 @@ MainKeyResult DispatchMainMenuKey(MenuRun& run, const Key& key) {
 
 }  // namespace
 
-std::optional<std::string> MainMenuProcedure(MenuRun& run) {
+MainMenuOutcome MainMenuProcedure(MenuRun& run) {
   run.console.SetCursorVisible(false);
   RereadSettings(run);
   ShowMainMenuScreen(run);
@@ -278,15 +283,12 @@ std::optional<std::string> MainMenuProcedure(MenuRun& run) {
     PrintLotteryInformation(run);
     const Key key = WaitMainMenuKey(run);
     if (IsKey(key, kEsc)) {
-      if (QuitConfirmed(run)) {
-        QuitProcedure(run);
-        return std::nullopt;
-      }
+      if (QuitConfirmed(run)) return {{}, QuitProcedure(run)};
       ShowMainMenuScreen(run);
       continue;
     }
     MainKeyResult result = DispatchMainMenuKey(run, key);
-    if (result.outcome == KeyOutcome::kChoice) return std::move(result.choice);
+    if (result.outcome == KeyOutcome::kChoice) return {std::move(result.choice), std::nullopt};
     if (result.outcome == KeyOutcome::kShowMenuAgain) ShowMainMenuScreen(run);
   }
 }

@@ -157,3 +157,36 @@ TEST_F(WithoutLibrary, StopsWithTheLineTheOtherProgramsGive) {
 
 }  // namespace
 }  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+// The settings file stays readable but cannot be replaced, as on a full disk.
+class UnwritableSettings : public MenuTest {
+ protected:
+  testing::RunResult RunLocked() {
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    std::filesystem::permissions(h.dir.path() / "AN-4.DAT", std::filesystem::perms::owner_read);
+    return h.Run(RunMainMenu);
+  }
+};
+
+TEST_F(UnwritableSettings, NoProgramStartsAndTheMessageWaitsForAKey) {
+  Keys({"1", "1", kEnterKey, kEnterKey});
+  const auto result = RunLocked();
+  EXPECT_EQ(result.started, std::nullopt);
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(h.Text(25, 1, 57), " Cannot write AN-4.DAT (DOS error 5): settings not saved ") << ScreenDump(h);
+  EXPECT_EQ(FileSettings().fileFunction, " 2");
+}
+
+TEST_F(UnwritableSettings, QuitSaysTheSuiteCouldNotBeClosedAndFails) {
+  Keys({kEscKey, "y"});
+  const auto result = RunLocked();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(FileSettings().menuMarker, "OPEN");
+  EXPECT_EQ(h.TrimmedRow(1), " The settings file AN-4.DAT could not be written") << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::menu_test
