@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view kGoodLuck = " G O O D  L U C K ! ";
 constexpr std::string_view kGoodBye = "  Type <ZEV> to run this program the next time ";
+// Each step of the banner's sweeps stays this long on the screen, so that the user sees it.
+constexpr double kSweepStepSeconds = 0.02;
 
 // A sub-menu key gives a choice for the menu loop or starts a program.
 struct SubMenuKey {
@@ -205,6 +207,8 @@ void SweepBanner(MenuRun& run, int foreground, int mode) {
     const auto at = static_cast<std::size_t>(i);
     run.console.PrintAt(kGoodLuck.substr(at - 1, 1), 0, 11, 31 + i, lit);
     run.console.PrintAt(kGoodLuck.substr(at - 2, 1), 0, 11, 30 + i, plain);
+    run.ctx.display.Present();
+    run.ctx.clock.Pause(kSweepStepSeconds);
   }
 }
 
