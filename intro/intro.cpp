@@ -41,11 +41,11 @@ double SecondsSince(Clock& clock, double start) {
 }
 
 // What stops the program after marking the settings open, or "" when the mark was written.
-// A missing file is not created and a damaged one not rewritten, so nothing the user had is lost.
+// A missing file is not created; a damaged one is read as the main menu reads it, its text
+// kept as AN-4.BAK.
 std::string_view MarkOpenFailure(const MarkResult& mark) {
   if (mark.written) return {};
   if (mark.state == SettingsState::kMissing) return kSettingsMissingMessage;
-  if (mark.state == SettingsState::kDamaged) return kSettingsDamagedMessage;
   return kSettingsNotWrittenMessage;
 }
 

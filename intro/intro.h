@@ -16,9 +16,6 @@ inline constexpr std::array<std::string_view, 8> kTitleSequence = {"INTRO4", "IN
 // show stops after it.
 inline constexpr double kSlowRevealSeconds = 0.8;
 
-// The one-line messages the program ends with when it cannot go on.
-inline constexpr std::string_view kSettingsDamagedMessage =
-    " The settings file AN-4.DAT is damaged; it was left as it is ";
 
 // The effect number, 1 to 18 equally likely, for random numbers seeded from the clock.
 int ChooseEffectNumber(double secondsSinceMidnight);

@@ -194,16 +194,29 @@ TEST(Intro, MarksTheMenuOpenAndKeepsFieldsOneToEleven) {
   }
 }
 
+TEST(Intro, DamagedSettingsAreReadAsTheMainMenuReadsThemAndKeptAsTheBackup) {
+  const std::string twelve = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"CLOSED\"";
+  const std::string opened = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"OPEN\"\r\n";
+  for (const std::string& damaged : {twelve + ",\"L\"\r\n", twelve + "\r\n\"C:\"\r\n",
+                                     twelve.substr(0, twelve.size() - 1) + "\r\n"}) {
+    SCOPED_TRACE(damaged);
+    IntroRun run;
+    run.h.dir.Write("AN-4.DAT", damaged);
+    run.h.keys.Type(kEnterKey);
+    EXPECT_EQ(run.Run().started, "ZEVMNU2") << ScreenDump(run.h);
+    EXPECT_EQ(run.h.dir.Read("AN-4.DAT"), opened);
+    EXPECT_EQ(run.h.dir.Read("AN-4.BAK"), damaged);
+  }
+}
+
 TEST(Intro, StopsWithOneLineWhenTheSettingsCannotBeMarked) {
-  const std::string damaged = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"K\",\"L\"\r\n";
   struct Case {
     const char* name;
     bool present;
     std::string content;
     std::string_view message;
   };
-  for (const Case& test : {Case{"missing", false, "", kSettingsMissingMessage},
-                           Case{"thirteen fields", true, damaged, kSettingsDamagedMessage}}) {
+  for (const Case& test : {Case{"missing", false, "", kSettingsMissingMessage}}) {
     SCOPED_TRACE(test.name);
     IntroRun run;
     std::filesystem::remove(run.h.dir.path() / "AN-4.DAT");

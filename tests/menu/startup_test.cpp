@@ -131,3 +131,18 @@ TEST_F(StartUp, EscInTheDriveSelectionKeepsThePrefix) {
 
 }  // namespace
 }  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
+  const std::string damaged = SettingsLine(settings).substr(0, SettingsLine(settings).size() - 2) + ",\"MORE\"\r\n";
+  h.dir.Write("AN-4.DAT", damaged);
+  ASSERT_TRUE(h.Run(RunMainMenu).keysExhausted);
+  EXPECT_EQ(h.dir.Read("AN-4.BAK"), damaged);
+  EXPECT_EQ(ParseSettings(h.dir.Read("AN-4.DAT")).state, SettingsState::kRead);
+  EXPECT_EQ(FileSettings().unused, "keep me");
+}
+
+}  // namespace
+}  // namespace numora::menu_test
