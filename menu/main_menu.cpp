@@ -28,7 +28,7 @@ void ReadCurrentLotteryAtStart(MenuRun& run) {
 std::string OddsTextOf(const CurrentLottery& lottery) {
   // No lottery selected: nothing to compute.
   if (lottery.highestNumber <= 0) return "0";
-  return OddsText(OddsValue(lottery.drawSize, lottery.highestNumber));
+  return ShownOddsText(lottery.drawSize, lottery.highestNumber, kShownOddsWidth);
 }
 
 // The feature a choice of the main menu procedure names; an exit status when the program ends.

@@ -1,5 +1,6 @@
 // The main menu procedure: the main menu screen with the current lottery, its sub-menus, the
 // settings menu, the odds screen, the quit dialog and the quit procedure.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::string_view kGoodLuck = " G O O D  L U C K ! ";
 constexpr std::string_view kGoodBye = "  Type <ZEV> to run this program the next time ";
+// The frame columns of the CURRENT LOTTERY box.
+constexpr int kLotteryBoxLeft = 60;
+constexpr int kLotteryBoxRight = 80;
 // Each step of the banner's sweeps stays this long on the screen, so that the user sees it.
 constexpr double kSweepStepSeconds = 0.02;
 
@@ -60,16 +64,21 @@ void ShowMainMenuScreen(MenuRun& run) {
 }
 
 // The current lottery over the main menu screen: drive, name, draws, latest date, odds.
+// Texts of any length (a long prefix, a hand-made header) stop at the box's right frame.
 void PrintLotteryInformation(MenuRun& run) {
   const CurrentLottery& lottery = run.lottery;
-  PrintItem(run, DriveText(run), 12, 65, 14, 4, kColourReverse);
-  PrintItem(run, DisplayName(lottery.name), 13, 62, 10, 4, kColourNormal);
-  PrintItem(run, NumberText(lottery.DrawCount()), 14, 62, 3, 4, kColourNormal);
-  PrintItem(run, lottery.latestDate, 15, 71, 3, 4, kColourNormal);
-  PrintAtCursor(run, NumberItem(lottery.drawSize), 16, 72, 3, 4, kColourReverse);
-  PrintAtCursor(run, NumberItem(lottery.highestNumber), 17, 72, 3, 4, kColourReverse);
+  const auto inBox = [](std::string_view text, int column) {
+    return std::string(text.substr(0, static_cast<std::size_t>(kLotteryBoxRight - column)));
+  };
+  PrintItem(run, inBox(DriveText(run), 65), 12, 65, 14, 4, kColourReverse);
+  PrintItem(run, inBox(DisplayName(lottery.name), 62), 13, 62, 10, 4, kColourNormal);
+  PrintItem(run, inBox(NumberText(lottery.DrawCount()), 62), 14, 62, 3, 4, kColourNormal);
+  PrintItem(run, inBox(lottery.latestDate, 71), 15, 71, 3, 4, kColourNormal);
+  PrintAtCursor(run, inBox(NumberItem(lottery.drawSize), 72), 16, 72, 3, 4, kColourReverse);
+  PrintAtCursor(run, inBox(NumberItem(lottery.highestNumber), 72), 17, 72, 3, 4, kColourReverse);
   const std::string& odds = lottery.oddsText;
-  PrintAtCursor(run, odds + " ", 21, 69 - HalfLength(odds), 0, 4, kColourReverse);
+  const int oddsColumn = std::max(kLotteryBoxLeft + 1, 69 - HalfLength(odds));
+  PrintAtCursor(run, inBox(odds + " ", oddsColumn), 21, oddsColumn, 0, 4, kColourReverse);
   run.SetTextColour(7, 1, kColourNormal);
 }
 

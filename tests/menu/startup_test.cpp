@@ -146,3 +146,31 @@ TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
 
 }  // namespace
 }  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+TEST_F(MenuTest, LongPrefixAndOddsBeyondSixtyFourBitsStayInsideTheLotteryBox) {
+  std::filesystem::create_directories(h.dir.path() / "LOTTERIES" / "WEEKLY");
+  // A hand-made header: 10 of 999, written without the sign blank.
+  std::string bytes = DrawHistoryBytes(10, 99, "BIG", {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "01/02/99"}});
+  bytes.replace(7, 3, "999");
+  h.dir.Write("LOTTERIES/WEEKLY/CA6-49.ZEV", bytes);
+  settings.dataPrefix = "C:\\LOTTERIES\\WEEKLY\\";
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.TextRows(12, 21), (std::vector<std::string>{
+      "  ║                                                     ║  ║     Drive C:\\LOTTE║",
+      "  ║    4   Wheeling: Key Numbers & Pools                ║  ║ BIG               ║",
+      "  ║                                                     ║  ║  1   draws on file║",
+      "  ║    5   Settings: Help Menus, Sound & Color          ║  ║ Latest   01/02/99 ║",
+      "  ║                                                     ║  ║ Numbers    10     ║",
+      "  ║  Esc   Quit                                         ║  ║ Highest    999    ║",
+      "  ║                                                     ║  ╟───────────────────╢",
+      "  ║       Your choice:                                  ║  ║    Jackpot odds   ║",
+      "  ║                                                     ║  ║   one chance in   ║",
+      "  ╚═════════════════════════════════════════════════════╝  ║     2.6E+23       ║",
+  })) << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::menu_test
