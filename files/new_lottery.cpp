@@ -65,7 +65,9 @@ void ShowAnswer(FileManager& fm, std::string_view text, int column) {
 }
 
 bool AskQuestions(FileManager& fm, NewLotteryAnswers& answers) {
-  if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName)) return false;
+  if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName, kDisplayNameEntry)) {
+    return false;
+  }
   ShowAnswer(fm, answers.displayName, 2);
   fm.SetTextColour(15, 0);
 

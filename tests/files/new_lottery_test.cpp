@@ -71,6 +71,16 @@ TEST_F(NewLotteryTest, CreatesTheFileWithACountOfOneAndMakesItCurrent) {
   EXPECT_EQ(h.dir.Read("AN-4.DAT"), SettingsLine(expected));
 }
 
+TEST_F(NewLotteryTest, DisplayNameTakesDigitsSlashAndDash) {
+  WriteSettingsFile(" 1");
+  Answers("can 6/49", "49", "6", "ca");
+  h.keys.Type(kEnterKey);
+  EXPECT_EQ(Run().started, "ZEVMNU2") << ScreenDump(h);
+  EXPECT_EQ(h.speaker.beeps, 0);
+  EXPECT_EQ(h.dir.Read("CA6-49.ZEV"), NewHeaderRecord("6", "49", "CAN 6/49").Bytes());
+  EXPECT_EQ(ParseSettings(h.dir.Read("AN-4.DAT")).settings.displayName, "CAN 6/49");
+}
+
 TEST_F(NewLotteryTest, ShowsTheAnswersAndTheFileNameBeforeTheConfirmation) {
   WriteSettingsFile(" 1");
   Answers("lotto", "39", "5", "ab");
