@@ -31,8 +31,14 @@ struct IntroRun {
   explicit IntroRun(std::string_view colour = " 1") {
     h.dir.Write("AN-4.DAT", SettingsWithMarker("CLOSED", colour));
     h.InstallScreenLibrary();
+    // The show looks at the keys all the time; polls cost no time here, so what is not paused
+    // is the waiting for keys alone.
+    h.clock.tickPerReading = 0;
   }
-  testing::RunResult Run() { return h.Run(RunIntro); }
+  // A fixed seed: the same effect every time the test runs.
+  testing::RunResult Run() {
+    return h.Run([](Context& ctx) { return RunIntroSeeded(ctx, 7); });
+  }
   // Seconds the run took by the clock, and the part of it spent waiting for keys.
   double Elapsed() const { return h.clock.Now() - kStart; }
   double KeyWaiting() const { return Elapsed() - h.clock.TotalPaused(); }
@@ -258,12 +264,32 @@ TEST(Intro, MissingLibraryShowsNothingAndStillStartsTheMenu) {
 TEST(IntroShow, EffectNumbersAreAllInRangeAndAllOccur) {
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
-    const int number = ChooseEffectNumber(i * 0.37);
+    const int number = ChooseEffectNumber(static_cast<std::uint64_t>(i));
     ASSERT_GE(number, 1);
     ASSERT_LE(number, 18);
     seen.insert(number);
   }
   EXPECT_EQ(seen.size(), 18u);
+}
+
+TEST(IntroShow, RunsStartedTogetherDrawDifferentSeeds) {
+  std::set<std::uint64_t> seeds;
+  for (int i = 0; i < 50; ++i) seeds.insert(ShowSeed());
+  EXPECT_EQ(seeds.size(), 50u);
+}
+
+TEST(Intro, EnterActsWithinAFrameDuringARevealAndTheClosingPause) {
+  IntroRun whole;
+  ASSERT_EQ(whole.Run().started, "ZEVMNU2");
+  const double showEnd = whole.Elapsed() - 1.0 - 2.5;  // before the closing pause and the last wait
+  for (const double enterAt : {1.1, showEnd + 1.0}) {
+    SCOPED_TRACE(enterAt);
+    IntroRun run;
+    run.h.keys.TypeAt(kEnterKey, kStart + enterAt);
+    EXPECT_EQ(run.Run().started, "ZEVMNU2");
+    // The show ends within a frame of the Enter, then the last wait runs its second.
+    EXPECT_NEAR(run.Elapsed(), enterAt + 1.0, 0.05) << ScreenDump(run.h);
+  }
 }
 
 TEST(IntroShow, RevealDelayShrinksByAFifthRounded) {
