@@ -157,8 +157,9 @@ void DrawFixedScreen(EditorRun& run) {
 void ClearListArea(EditorRun& run) {
   run.checkingBoxShown = false;
   const std::uint8_t blank = Paint(run, kBlackOnBlack, kMonoNormal);
-  // Box style 0 frames with character 0, which shows as a blank.
-  run.console.DrawBox(blank, 0, blank, 0, kFirstListRow, 13, kLastListRow, 60);
+  // Box style 0 frames with character 0, which shows as a blank. Columns 61 and 62 go too: the
+  // no-draws message reaches them.
+  run.console.DrawBox(blank, 0, blank, 0, kFirstListRow, 13, kLastListRow, 62);
 }
 
 bool UnderCheckingBox(const EditorRun& run, int row, int left, int right) {

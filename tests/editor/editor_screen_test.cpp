@@ -344,3 +344,16 @@ TEST(EditorScreen, HugeSettingsValuesStayInsideTheDrawsPanel) {
 
 }  // namespace
 }  // namespace numora::editor_test
+
+namespace numora::editor_test {
+namespace {
+
+TEST(EditorScreen, TheFirstDrawOfANewLotteryClearsTheWholeNoDrawsMessage) {
+  EditorRunFixture run(0);
+  run.Key('=');
+  EXPECT_TRUE(run.Run().keysExhausted);
+  EXPECT_TRUE(Blank(run.h.Text(11, 12, 51))) << ScreenDump(run.h);
+}
+
+}  // namespace
+}  // namespace numora::editor_test

@@ -190,3 +190,21 @@ TEST_F(UnwritableSettings, QuitSaysTheSuiteCouldNotBeClosedAndFails) {
 
 }  // namespace
 }  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+TEST_F(MenuTest, LotteryFilesSubMenuCoversTheMenuBeneathIt) {
+  Keys({"1", "1", "1"});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.TextRows(8, 12), (std::vector<std::string>{
+      "         ╔════════════════════════════════════════════════════════╗",
+      "         ║     ╔═══════════════ LOTTERY FILES ════════════════╗   ║",
+      "         ║     ║                                              ║   ║",
+      "         ║     ║    1   Select the current lottery            ║   ║",
+      "         ║     ║                                              ║   ║",
+  })) << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::menu_test
