@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kClosedMessage = "   Type ZEVX to run Numora Expert Edition ";
 constexpr int kClosedMessageColumn = 10;
+constexpr std::uint8_t kBlankScreen = 0x07;
 
 bool DataOnDrive(const MenuRun& run) {
   return run.ctx.files.Search(run.settings.dataPrefix + std::string(kDrawFilePattern)).Next().has_value();
@@ -57,7 +58,11 @@ ExitStatus StartUp(MenuRun& run) {
   run.revealDelay = static_cast<int>(RoundHalfEven(run.console.MachineSpeed().delay * 0.8));
   run.console.EnableBlink();
   // Offered once: whatever the user picks, start-up goes on with the prefix as it then stands.
-  if (!DataOnDrive(run)) DriveSelection(run, true);
+  // The screen is cleared first: it still holds what the program before left.
+  if (!DataOnDrive(run)) {
+    ClearScreen(run.console, kBlankScreen);
+    DriveSelection(run, true);
+  }
   ReadCurrentLotteryAtStart(run);
   SaveSettings(run);
   run.SetTextColour(7, 1);

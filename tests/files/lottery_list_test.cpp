@@ -97,9 +97,12 @@ TEST_F(FileManagerTest, MoreThanSixtyFilesListsTheFirstSixtyAndSaysTheRestStay) 
 
 TEST_F(FileManagerTest, NoFilesSaysSoAndReturnsToTheMenu) {
   WriteSettingsFile(" 2", "A.ZEV", "B:");
+  // What the main menu left: its loading screen.
+  for (int column = 1; column <= 80; ++column) h.display.Video().Put(10, column, 'L', 0x1E);
   const RunResult waiting = Run();  // no key yet: the message stands
   EXPECT_TRUE(waiting.keysExhausted);
-  EXPECT_EQ(h.Text(10, 20, 36), " Sorry, no files found on drive B:. ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(10), std::string(19, ' ') + " Sorry, no files found on drive B:.") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(12), std::string(19, ' ') + " Press any key to go back to the menu") << ScreenDump(h);
   h.keys.TypeText("x");
   const RunResult result = Run();
   EXPECT_EQ(result.started, "ZEVMNU2");

@@ -121,6 +121,14 @@ TEST_F(StartUp, DriveSelectionSaysThereIsNoData) {
   EXPECT_EQ(h.Attr(4, 42), 0x0C);
 }
 
+TEST_F(StartUp, DriveSelectionAtStartUpStandsOnACleanScreen) {
+  settings.dataPrefix = "A:";
+  // What the program before left: the file manager's message over the loading screen.
+  for (int column = 1; column <= 80; ++column) h.display.Video().Put(18, column, 'L', 0x1E);
+  Run();  // waits in the drive selection
+  EXPECT_EQ(h.TextRows(12, 25), std::vector<std::string>(14, "")) << ScreenDump(h);
+}
+
 TEST_F(StartUp, EscInTheDriveSelectionKeepsThePrefix) {
   settings.dataPrefix = "A:";
   Keys({kEscKey});
