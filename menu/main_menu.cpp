@@ -17,7 +17,10 @@ constexpr std::string_view kClosedMessage = "   Type ZEVX to run Numora Expert E
 constexpr int kClosedMessageColumn = 10;
 constexpr std::uint8_t kBlankScreen = 0x07;
 
+// A prefix that leads outside the working folder is damaged settings: the drive prompt, as for a
+// drive without lottery files.
 bool DataOnDrive(const MenuRun& run) {
+  if (!DataPrefixInside(run.ctx.files, run.settings.dataPrefix)) return false;
   return run.ctx.files.Search(run.settings.dataPrefix + std::string(kDrawFilePattern)).Next().has_value();
 }
 

@@ -316,3 +316,20 @@ TEST_F(FileManagerTest, FailedStartOfTheMenuIsReported) {
 
 }  // namespace
 }  // namespace numora::testing
+
+namespace numora::testing {
+namespace {
+
+TEST_F(FileManagerTest, APrefixLeadingOutsideListsAndDeletesNothing) {
+  TempDir outside;
+  outside.Write("OTHER.ZEV", std::string(39, ' '));
+  WriteSettingsFile(" 2", "A.ZEV", outside.path().string() + "/");
+  h.keys.TypeText("1y");
+  const RunResult result = Run();
+  EXPECT_EQ(result.started, "ZEVMNU2");
+  EXPECT_TRUE(outside.Exists("OTHER.ZEV"));
+  EXPECT_EQ(h.launcher.failedStarts.size(), 0u);
+}
+
+}  // namespace
+}  // namespace numora::testing

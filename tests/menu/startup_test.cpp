@@ -159,12 +159,12 @@ namespace numora::menu_test {
 namespace {
 
 TEST_F(MenuTest, LongPrefixAndOddsBeyondSixtyFourBitsStayInsideTheLotteryBox) {
-  std::filesystem::create_directories(h.dir.path() / "LOTTERIES" / "WEEKLY");
+  std::filesystem::create_directories(h.dir.path() / "LOTTERY" / "WEEKLY");
   // A hand-made header: 10 of 999, written without the sign blank.
   std::string bytes = DrawHistoryBytes(10, 99, "BIG", {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "01/02/99"}});
   bytes.replace(7, 3, "999");
-  h.dir.Write("LOTTERIES/WEEKLY/CA6-49.ZEV", bytes);
-  settings.dataPrefix = "C:\\LOTTERIES\\WEEKLY\\";
+  h.dir.Write("LOTTERY/WEEKLY/CA6-49.ZEV", bytes);
+  settings.dataPrefix = "C:\\LOTTERY\\WEEKLY\\";
   ASSERT_TRUE(Run().keysExhausted);
   EXPECT_EQ(h.TextRows(12, 21), (std::vector<std::string>{
       "  ║                                                     ║  ║     Drive C:\\LOTTE║",
@@ -178,6 +178,29 @@ TEST_F(MenuTest, LongPrefixAndOddsBeyondSixtyFourBitsStayInsideTheLotteryBox) {
       "  ║                                                     ║  ║   one chance in   ║",
       "  ╚═════════════════════════════════════════════════════╝  ║     2.6E+23       ║",
   })) << ScreenDump(h);
+}
+
+}  // namespace
+}  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+TEST_F(MenuTest, APrefixLeadingOutsideIsDamagedSettingsAndNothingThereIsTouched) {
+  testing::TempDir outside;
+  const std::string zeroCount = std::string(39, '\0');  // a file the count repair would write to
+  outside.Write("CA6-49.ZEV", zeroCount);
+  for (const std::string& prefix : {outside.path().string() + "/", std::string("..\\"), std::string("C:..\\")}) {
+    SCOPED_TRACE(prefix);
+    testing::Harness run;
+    Prepare(run);
+    Settings mine = settings;
+    mine.dataPrefix = prefix;
+    run.dir.Write("AN-4.DAT", SettingsLine(mine));
+    ASSERT_TRUE(run.Run(RunMainMenu).keysExhausted);
+    EXPECT_EQ(run.Text(4, 42, 18), " No data on drive ") << ScreenDump(run);
+    EXPECT_EQ(outside.Read("CA6-49.ZEV"), zeroCount);
+  }
 }
 
 }  // namespace
