@@ -12,10 +12,7 @@ Key UpperKey(Key key) {
   return key;
 }
 
-Key UpperKeyBytes(Key key) {
-  for (char& c : key) c = UpperAscii(c);
-  return key;
-}
+Key UpperKeyBytes(Key key) { return UpperCase(key); }
 
 Key ReadUpperKey(Keyboard& keyboard) { return UpperKey(keyboard.WaitKey()); }
 

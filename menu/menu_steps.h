@@ -35,7 +35,7 @@ void SetDarkShadow(MenuRun& run);
 // the library is open again, and the caller goes back to the menu. Settings that cannot be
 // written start nothing: the program would run on the old ones; the message waits for a key.
 void StartFromMenu(MenuRun& run, std::string_view programName);
-// Whether NAME.EXE is in the current directory.
+// Whether NAME.EXE is installed with the suite or in the current directory.
 bool ProgramPresent(const MenuRun& run, std::string_view exeName);
 
 // The selection chime, unless the sound is off.

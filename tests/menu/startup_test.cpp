@@ -91,10 +91,10 @@ TEST_F(StartUp, LotteryWithOneDrawShowsItAsTheLatest) {
   EXPECT_EQ(h.Text(15, 71, 6), "1/2/91");
 }
 
-TEST_F(StartUp, MissingLotteryFileIsCreatedEmptyAndShowsNoFile) {
+TEST_F(StartUp, MissingLotteryFileShowsNoFileAndIsNotCreated) {
   settings.drawFileName = "GONE.ZEV";
   Run();
-  EXPECT_TRUE(h.dir.Exists("GONE.ZEV"));
+  EXPECT_FALSE(h.dir.Exists("GONE.ZEV"));
   EXPECT_EQ(h.Text(13, 62, 7), "No File") << ScreenDump(h);
   EXPECT_EQ(h.Text(14, 62, 3), " 0 ");
   EXPECT_EQ(h.Text(15, 71, 4), "NONE");
@@ -158,9 +158,10 @@ TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
 namespace numora::menu_test {
 namespace {
 
-TEST_F(MenuTest, LongPrefixAndOddsBeyondSixtyFourBitsStayInsideTheLotteryBox) {
+TEST_F(MenuTest, LongPrefixAndLongOddsStayInsideTheLotteryBox) {
   std::filesystem::create_directories(h.dir.path() / "LOTTERY" / "WEEKLY");
-  // A hand-made header: 10 of 999, written without the sign blank.
+  // A hand-made header: 10 of 999, written without the sign blank, read as the highest a record
+  // holds, 99: the odds are 17 characters long.
   std::string bytes = DrawHistoryBytes(10, 99, "BIG", {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "01/02/99"}});
   bytes.replace(7, 3, "999");
   h.dir.Write("LOTTERY/WEEKLY/CA6-49.ZEV", bytes);
@@ -172,11 +173,11 @@ TEST_F(MenuTest, LongPrefixAndOddsBeyondSixtyFourBitsStayInsideTheLotteryBox) {
       "  ║                                                     ║  ║  1   draws on file║",
       "  ║    5   Settings: Help Menus, Sound & Color          ║  ║ Latest   01/02/99 ║",
       "  ║                                                     ║  ║ Numbers    10     ║",
-      "  ║  Esc   Quit                                         ║  ║ Highest    999    ║",
+      "  ║  Esc   Quit                                         ║  ║ Highest    99     ║",
       "  ║                                                     ║  ╟───────────────────╢",
       "  ║       Your choice:                                  ║  ║    Jackpot odds   ║",
       "  ║                                                     ║  ║   one chance in   ║",
-      "  ╚═════════════════════════════════════════════════════╝  ║     2.6E+23       ║",
+      "  ╚═════════════════════════════════════════════════════╝  ║ 15579278,510,796  ║",
   })) << ScreenDump(h);
 }
 
