@@ -286,3 +286,42 @@ TEST_F(NewLotteryTest, UnwritableDataFolderIsReportedAndNothingIsWritten) {
 
 }  // namespace
 }  // namespace numora::testing
+
+namespace numora::testing {
+namespace {
+
+TEST(NewLotteryCrash, ACutAtAnyWriteLeavesNoEmptyOrHalfLotteryFile) {
+  Settings settings;
+  settings.dataPrefix = "C:";
+  settings.drawFileName = "A.ZEV";
+  settings.fileFunction = " 1";
+  settings.menuMarker = "OPEN";
+  const std::string header = NewHeaderRecord("6", "49", "PICK SIX").Bytes();
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20) << "the creation never finished";
+    Harness h;
+    h.InstallScreenLibrary();
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    for (const char* answer : {"pick six", "49", "6", "ny", ""}) {
+      h.keys.TypeText(answer);
+      h.keys.Type(Key(1, kEnter));
+    }
+    CutWriteAt gate(cut);
+    h.files.SetWriteGate(&gate);
+    bool wasCut = false;
+    try {
+      h.Run(RunFileManager);
+    } catch (const WriteCut&) {
+      wasCut = true;
+    }
+    h.files.SetWriteGate(nullptr);
+    if (h.dir.Exists("NY6-49.ZEV")) EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header) << "cut at write " << cut;
+    if (!wasCut) {
+      EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numora::testing
