@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "common/drawfile.h"
+
 namespace numora {
 
 namespace {
@@ -38,9 +40,13 @@ void ProgramFrame::SetTextColour(int foreground, int background, int mode) {
 
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks) {
   const int library = frame.console.OpenScreenLibrary(kScreenLibraryName);
+  frame.ctx.files.RemoveStaleTemporaries("C:");
   SettingsRead read = ReadSettings(frame.ctx.files);
   if (read.state == SettingsState::kMissing) return EndWithLine(frame, {kSettingsMissingMessage}, 1);
   frame.settings = std::move(read.settings);
+  if (DataPrefixInside(frame.ctx.files, frame.settings.dataPrefix)) {
+    frame.ctx.files.RemoveStaleTemporaries(frame.settings.dataPrefix);
+  }
   frame.UseColour(ColourOn(frame.settings));
   if (checks.closed && MenuClosed(frame.settings)) return EndWithLine(frame, *checks.closed, 0);
   if (checks.libraryNeeded && library != screen_result::kDone) {

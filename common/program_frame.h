@@ -63,7 +63,8 @@ struct StartChecks {
   bool libraryNeeded = true;
 };
 
-// Opens the screen library, reads the settings and sets colour or monochrome from them. A
+// Opens the screen library, removes the temporary files that killed programs left in the working
+// folder and the data folder, reads the settings and sets colour or monochrome from them. A
 // missing settings file, a closed suite or a missing library (as `checks` asks) stops the
 // program with its line on row 1; the exit status is then returned.
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks);

@@ -1,4 +1,7 @@
 // Start-up of the main menu program and the lottery shown on the main menu.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -202,6 +205,25 @@ TEST_F(MenuTest, APrefixLeadingOutsideIsDamagedSettingsAndNothingThereIsTouched)
     EXPECT_EQ(run.Text(4, 42, 18), " No data on drive ") << ScreenDump(run);
     EXPECT_EQ(outside.Read("CA6-49.ZEV"), zeroCount);
   }
+}
+
+}  // namespace
+}  // namespace numora::menu_test
+
+namespace numora::menu_test {
+namespace {
+
+TEST_F(MenuTest, StartUpRemovesWhatAKilledProgramLeftBehind) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string stale = ".AN-4.DAT." + std::to_string(child) + ".77.tmp";
+  const std::string live = ".AN-4.DAT." + std::to_string(::getpid()) + ".78.tmp";
+  h.dir.Write(stale, "half a settings file");
+  h.dir.Write(live, "a write under way");
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_FALSE(h.dir.Exists(stale));
+  EXPECT_TRUE(h.dir.Exists(live));
 }
 
 }  // namespace
