@@ -38,15 +38,18 @@ void ProgramFrame::SetTextColour(int foreground, int background, int mode) {
   console.SetTextColour(pair.foreground, pair.background);
 }
 
+void RemoveLeftovers(ProgramFrame& frame) {
+  frame.ctx.files.RemoveStaleTemporaries("C:");
+  const std::string& prefix = frame.settings.dataPrefix;
+  if (!prefix.empty() && DataPrefixInside(frame.ctx.files, prefix)) frame.ctx.files.RemoveStaleTemporaries(prefix);
+}
+
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks) {
   const int library = frame.console.OpenScreenLibrary(kScreenLibraryName);
-  frame.ctx.files.RemoveStaleTemporaries("C:");
   SettingsRead read = ReadSettings(frame.ctx.files);
   if (read.state == SettingsState::kMissing) return EndWithLine(frame, {kSettingsMissingMessage}, 1);
   frame.settings = std::move(read.settings);
-  if (DataPrefixInside(frame.ctx.files, frame.settings.dataPrefix)) {
-    frame.ctx.files.RemoveStaleTemporaries(frame.settings.dataPrefix);
-  }
+  RemoveLeftovers(frame);
   frame.UseColour(ColourOn(frame.settings));
   if (checks.closed && MenuClosed(frame.settings)) return EndWithLine(frame, *checks.closed, 0);
   if (checks.libraryNeeded && library != screen_result::kDone) {

@@ -63,6 +63,10 @@ struct StartChecks {
   bool libraryNeeded = true;
 };
 
+// Removes the temporary files that killed programs left in the working folder and, once the
+// settings are read, in the data folder they name.
+void RemoveLeftovers(ProgramFrame& frame);
+
 // Opens the screen library, removes the temporary files that killed programs left in the working
 // folder and the data folder, reads the settings and sets colour or monochrome from them. A
 // missing settings file, a closed suite or a missing library (as `checks` asks) stops the

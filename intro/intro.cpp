@@ -161,6 +161,8 @@ int RunIntroSeeded(Context& ctx, std::uint64_t seed) {
   state.console.SetCursorVisible(false);
   ctx.clock.Pause(kOpeningWait);
   state.effectNumber = ChooseEffectNumber(seed);
+  state.settings = ReadSettings(ctx.files).settings;
+  RemoveLeftovers(state);
   const std::string_view failure = MarkOpenFailure(MarkOpen(ctx.files));
   if (!failure.empty()) return EndWithLine(state, {failure}, 1);
   state.console.OpenScreenLibrary(kScreenLibraryName);
