@@ -11,6 +11,7 @@ namespace numora {
 namespace {
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 constexpr std::uint8_t kBlackOnLightGrey = 0x70;
+constexpr double kReportNoticeSeconds = 2.0;
 }  // namespace
 
 void ProgramFrame::UseColour(bool on) {
@@ -56,6 +57,25 @@ ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks) {
     return EndWithLine(frame, {kLibraryMissingMessage}, 1);
   }
   return std::nullopt;
+}
+
+void TellWhereTheReportWent(ProgramFrame& frame) {
+  const std::string text = ReportDestinationText(frame.ctx.printer.LastReportDestination());
+  if (text.empty()) return;
+  VideoMemory& video = frame.ctx.video();
+  std::array<std::pair<std::uint8_t, std::uint8_t>, kColumns> row{};
+  for (int column = 1; column <= kColumns; ++column) {
+    row[static_cast<std::size_t>(column - 1)] = {video.Char(kRows, column), video.Attr(kRows, column)};
+  }
+  std::string line = " " + text;
+  line.resize(kColumns - 1, ' ');
+  frame.console.PrintAt(line, 0, kRows, 1, frame.RuleColour(15, 1, kColourReverse));
+  frame.ctx.display.Present();
+  frame.ctx.clock.Pause(kReportNoticeSeconds);
+  for (int column = 1; column <= kColumns; ++column) {
+    const auto& [character, attribute] = row[static_cast<std::size_t>(column - 1)];
+    video.Put(kRows, column, character, attribute);
+  }
 }
 
 void ShowClosingLine(Console& console, std::string_view text, int column) {

@@ -73,6 +73,10 @@ void RemoveLeftovers(ProgramFrame& frame);
 // program with its line on row 1; the exit status is then returned.
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks);
 
+// After a report: where it went ("Report sent to printer NAME", "Report saved to PRINTOUT.TXT in
+// the Numora folder") on row 25 for a moment, then the row as it was.
+void TellWhereTheReportWent(ProgramFrame& frame);
+
 // A program's last words, left where the DOS prompt comes back: the screen cleared in light grey
 // on black, row 1 in black on light grey over the full width with the text on it from `column`,
 // the cursor shown at row 2, column 1.
