@@ -368,11 +368,6 @@ TEST_F(DrawFileTest, OneRecordInsideTheFileIsWrittenInPlace) {
   EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 3") + DrawBytes("3/3/93") + std::string(39, ' '));
 }
 
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
 
 TEST(DataPrefix, OnlyDrivesAndFoldersInsideTheWorkingFolder) {
   testing::TempDir dir;

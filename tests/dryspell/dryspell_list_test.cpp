@@ -258,11 +258,6 @@ TEST_F(DrySpellList, MonochromeUsesGreyOnBlackAndReverse) {
   EXPECT_EQ(h.Attr(16, 76), 0x70);
 }
 
-}  // namespace
-}  // namespace numora::testing
-
-namespace numora::testing {
-namespace {
 
 TEST_F(DrySpellList, EachReportIsFollowedByWhereItWent) {
   WriteNinetyNine();

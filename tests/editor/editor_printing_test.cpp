@@ -133,11 +133,6 @@ TEST(EditorHelp, LeavingHelpShowsTheListFromDrawOne) {
   }
 }
 
-}  // namespace
-}  // namespace numora::editor_test
-
-namespace numora::editor_test {
-namespace {
 
 TEST(EditorPrinting, TheBottomRowTellsForAMomentWhereTheReportWent) {
   for (const bool printerReady : {true, false}) {

@@ -324,11 +324,6 @@ TEST(EditorLeaving, MissingSettingsStopWithAMessage) {
   EXPECT_NE(run.h.Row(1).find("AN-4.DAT"), std::string::npos) << ScreenDump(run.h);
 }
 
-}  // namespace
-}  // namespace numora::editor_test
-
-namespace numora::editor_test {
-namespace {
 
 TEST(EditorScreen, HugeSettingsValuesStayInsideTheDrawsPanel) {
   SettingsValues values;
@@ -342,11 +337,6 @@ TEST(EditorScreen, HugeSettingsValuesStayInsideTheDrawsPanel) {
   EXPECT_EQ(panelRow(8), "│  Drawing 1234│  ");
 }
 
-}  // namespace
-}  // namespace numora::editor_test
-
-namespace numora::editor_test {
-namespace {
 
 TEST(EditorScreen, TheFirstDrawOfANewLotteryClearsTheWholeNoDrawsMessage) {
   EditorRunFixture run(0);

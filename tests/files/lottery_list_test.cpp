@@ -314,11 +314,6 @@ TEST_F(FileManagerTest, FailedStartOfTheMenuIsReported) {
   EXPECT_EQ(h.Text(1, 1, static_cast<int>(kMenuStartFailedMessage.size())), kMenuStartFailedMessage) << ScreenDump(h);
 }
 
-}  // namespace
-}  // namespace numora::testing
-
-namespace numora::testing {
-namespace {
 
 TEST_F(FileManagerTest, APrefixLeadingOutsideListsAndDeletesNothing) {
   TempDir outside;

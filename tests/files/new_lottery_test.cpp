@@ -284,11 +284,6 @@ TEST_F(NewLotteryTest, UnwritableDataFolderIsReportedAndNothingIsWritten) {
   }
 }
 
-}  // namespace
-}  // namespace numora::testing
-
-namespace numora::testing {
-namespace {
 
 TEST(NewLotteryCrash, ACutAtAnyWriteLeavesNoEmptyOrHalfLotteryFile) {
   Settings settings;
@@ -315,7 +310,9 @@ TEST(NewLotteryCrash, ACutAtAnyWriteLeavesNoEmptyOrHalfLotteryFile) {
       wasCut = true;
     }
     h.files.SetWriteGate(nullptr);
-    if (h.dir.Exists("NY6-49.ZEV")) EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header) << "cut at write " << cut;
+    if (h.dir.Exists("NY6-49.ZEV")) {
+      EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header) << "cut at write " << cut;
+    }
     if (!wasCut) {
       EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header);
       break;

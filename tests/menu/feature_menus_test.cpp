@@ -138,11 +138,6 @@ TEST_F(FeatureMenus, HelpOfTheLotteryFileMenuSlidesInAndAnyKeyGoesBack) {
   EXPECT_TRUE(back.speaker.tunes.size() == 1) << "the chime only: any key leaves the help";
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 using WithoutLibrary = MenuTest;
 
@@ -155,11 +150,6 @@ TEST_F(WithoutLibrary, StopsWithTheLineTheOtherProgramsGive) {
   EXPECT_EQ(FileSettings().sound, settings.sound) << "nothing was written";
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 // The settings file stays readable but cannot be replaced, as on a full disk.
 class UnwritableSettings : public MenuTest {
@@ -188,11 +178,6 @@ TEST_F(UnwritableSettings, QuitSaysTheSuiteCouldNotBeClosedAndFails) {
   EXPECT_EQ(h.TrimmedRow(1), " The settings file AN-4.DAT could not be written") << ScreenDump(h);
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 TEST_F(MenuTest, LotteryFilesSubMenuCoversTheMenuBeneathIt) {
   Keys({"1", "1", "1"});

@@ -34,11 +34,6 @@ TEST(Odds, ResultsBeyond64BitsSaturateInsteadOfWrapping) {
   EXPECT_EQ(OddsValue(33, 67), 14226520737620288370ull);
 }
 
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
 
 TEST(Odds, ShownTextFitsItsWidthBeyondSixtyFourBits) {
   EXPECT_EQ(ShownOddsText(6, 49, 17), " 13,983,816");

@@ -140,11 +140,6 @@ TEST_F(StartUp, EscInTheDriveSelectionKeepsThePrefix) {
   EXPECT_EQ(h.Text(12, 65, 10), " Drive A: ") << ScreenDump(h);
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
   const std::string damaged = SettingsLine(settings).substr(0, SettingsLine(settings).size() - 2) + ",\"MORE\"\r\n";
@@ -155,11 +150,6 @@ TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
   EXPECT_EQ(FileSettings().unused, "keep me");
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 TEST_F(MenuTest, LongPrefixAndLongOddsStayInsideTheLotteryBox) {
   std::filesystem::create_directories(h.dir.path() / "LOTTERY" / "WEEKLY");
@@ -184,11 +174,6 @@ TEST_F(MenuTest, LongPrefixAndLongOddsStayInsideTheLotteryBox) {
   })) << ScreenDump(h);
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 TEST_F(MenuTest, APrefixLeadingOutsideIsDamagedSettingsAndNothingThereIsTouched) {
   testing::TempDir outside;
@@ -207,11 +192,6 @@ TEST_F(MenuTest, APrefixLeadingOutsideIsDamagedSettingsAndNothingThereIsTouched)
   }
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 TEST_F(MenuTest, StartUpRemovesWhatAKilledProgramLeftBehind) {
   const pid_t child = ::fork();

@@ -296,11 +296,6 @@ TEST(DosFiles, ExistsDeleteReadWholeAndProgramPresence) {
   EXPECT_TRUE(files.Exists("LOCKED.ZEV"));
 }
 
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
 
 volatile std::sig_atomic_t termsSeen = 0;
 
@@ -319,11 +314,6 @@ TEST(SignalsHeld, ATerminatingSignalDuringAWriteIsActedOnWhenTheWriteHasFinished
   sigaction(SIGTERM, &previous, nullptr);
 }
 
-}  // namespace
-}  // namespace numora
-
-namespace numora {
-namespace {
 
 // The id of a process that has ended.
 pid_t EndedProcess() {
