@@ -3,7 +3,7 @@
 #include "common/number_text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_run.h"
-#include "menu/odds.h"
+#include "common/binomial.h"
 
 namespace numora {
 
@@ -24,7 +24,8 @@ void ReadCurrentLotteryAtStart(MenuRun& run) {
 std::string OddsTextOf(const CurrentLottery& lottery) {
   // No lottery selected: nothing to compute.
   if (lottery.highestNumber <= 0) return "0";
-  return OddsText(OddsValue(lottery.drawSize, lottery.highestNumber));
+  // The number text's sign blank, then the count.
+  return " " + CountWithCommas(Binomial(lottery.highestNumber, lottery.drawSize));
 }
 
 // Menu loop step 4; false when the program ends.
