@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "common/closing_line.h"
-#include "common/furniture.h"
+#include "common/console.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
@@ -51,7 +51,7 @@ void DrawEmblems(WheelSession& session) {
   console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 14, 6), 0, 1, 1, 4, 13);
   console.PrintAt("  LOTTERY  ", 0, 2, 2, ListColour(session, 14, 6));
   console.PrintAt(" W H E E L ", 0, 3, 2, ListColour(session, 14, 6));
-  DrawReverseEmblem(console, 1, 69, session.colourOn);
+  DrawReverseEmblem(console, 1, 69, session.ColourOn());
 }
 
 // --- The draw-number input ---------------------------------------------------------------

@@ -5,11 +5,11 @@
 namespace numora {
 
 std::uint8_t ListColour(const WheelSession& session, int foreground, int background, int mode) {
-  return RuleAttribute({foreground, background}, mode, session.colourOn);
+  return RuleAttribute({foreground, background}, mode, session.ColourOn());
 }
 
 void SetListTextColour(WheelSession& session, int foreground, int background, int mode) {
-  const ColourPair pair = ApplyColourRule({foreground, background}, mode, session.colourOn);
+  const ColourPair pair = ApplyColourRule({foreground, background}, mode, session.ColourOn());
   session.console.SetTextColour(pair.foreground, pair.background);
 }
 
@@ -25,11 +25,6 @@ void ShowListProblem(WheelSession& session, std::string_view message) {
   session.console.PrintAt(message.substr(0, 80), 0, 25, 1, ListColour(session, 12, 0));
   session.ctx.keyboard.Flush();
   session.ctx.keyboard.WaitKey();
-}
-
-Key UpperKey(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-  return key;
 }
 
 }  // namespace numora

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/keys.h"
 #include "wheel/wheel_session.h"
 
 namespace numora {
@@ -18,8 +19,6 @@ void SetListTextColour(WheelSession& session, int foreground, int background, in
 void PrintText(WheelSession& session, int row, int column, std::string_view text);
 // A beep, the message on row 25 in light red, one key; the caller goes back to the wheel menu.
 void ShowListProblem(WheelSession& session, std::string_view message);
-// An ordinary key upper-cased; extended keys as they are.
-Key UpperKey(Key key);
 
 inline constexpr std::string_view kListUnreadableMessage =
     " The wheel list DRW-SIX.DAT is missing or cannot be read. Press a key. ";

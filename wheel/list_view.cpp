@@ -1,7 +1,7 @@
 // Viewing the wheel list page by page and printing it with its banner and page heads.
 #include <string>
 
-#include "common/closing_line.h"
+#include "common/console.h"
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_pages.h"

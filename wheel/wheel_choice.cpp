@@ -11,10 +11,10 @@ namespace numora {
 
 namespace {
 
-constexpr WheelColour kPanelText{{15, 4}};
-constexpr WheelColour kPanelValue{{14, 4}};
-constexpr WheelColour kGridCell{{15, 4}};
-constexpr WheelColour kKeyCell{{1, 2}, kMonoHighlighted};
+constexpr WheelColour kPanelText{15, 4};
+constexpr WheelColour kPanelValue{14, 4};
+constexpr WheelColour kGridCell{15, 4};
+constexpr WheelColour kKeyCell{1, 2, true};
 constexpr int kGridRow = 4, kPoolGridRow = 15, kGridColumn = 10;
 constexpr int kCursorFirstColumn = 12, kCursorLastColumn = 48;
 
@@ -44,7 +44,7 @@ bool IsKeyNumber(const WheelChoice& choice, int number) {
 Step AskKeyCount(WheelSession& session) {
   ClearWheelScreen(session);
   session.console.ShowScreen(0, 0, "KEYMENU");
-  SetTextColour(session, {{15, 4}});
+  SetTextColour(session, {15, 4});
   session.console.Locate(13, 38);
   session.console.SetCursorVisible(false);
   for (;;) {
@@ -63,9 +63,9 @@ Step AskKeyCount(WheelSession& session) {
 }
 
 void DrawKeyEntryPanel(WheelSession& session) {
-  for (int row = 10; row <= 17; ++row) PrintAt(session, std::string(34, ' '), row, 24, {{4, 4}});
-  PrintAt(session, std::string(60, ' '), 7, 13, {{7, 4}});
-  PrintAt(session, std::string(60, ' '), 8, 13, {{7, 4}});
+  for (int row = 10; row <= 17; ++row) PrintAt(session, std::string(34, ' '), row, 24, {4, 4});
+  PrintAt(session, std::string(60, ' '), 7, 13, {7, 4});
+  PrintAt(session, std::string(60, ' '), 8, 13, {7, 4});
   PrintAt(session, "  <Enter> loads blanks to wheel less than" + NumberItem(session.SetSize()) + "numbers. ", 9, 13,
           kPanelText);
 }
@@ -74,8 +74,8 @@ void DrawKeyEntryPanel(WheelSession& session) {
 Step AskKey(WheelSession& session, int i) {
   WheelChoice& choice = session.choice;
   const int row = 10 + i;
-  PrintAt(session, "Key" + NumberItem(static_cast<long>(i)) + " = ", row, 31, {{14, 4}});
-  PrintAt(session, " \xFE", row, 40, {{23, 4}});
+  PrintAt(session, "Key" + NumberItem(static_cast<long>(i)) + " = ", row, 31, {14, 4});
+  PrintAt(session, " \xFE", row, 40, {23, 4});
   for (;;) {
     SetTextColour(session, kPanelText);
     Key key;
@@ -151,7 +151,7 @@ void DrawSubsetPanel(WheelSession& session, PoolScreen& screen) {
     PrintAt(session, std::string(7, ' '), 8 + i, 73, kPanelText);
   }
   if (screen.panelDrawn) {
-    PrintAt(session, FormatPicture("##.##", screen.poolAverage), 8, 73, {{2, 4}});
+    PrintAt(session, FormatPicture("##.##", screen.poolAverage), 8, 73, {2, 4});
     // An empty pool has no average: both places stay blank.
     if (!choice.pool.empty()) {
       const double subsetAverage = static_cast<double>(sum) / static_cast<double>(choice.pool.size());
@@ -224,7 +224,7 @@ Step ChoosePool(WheelSession& session) {
   const int result = session.console.ShowScreen(0, 0, "SELECTION-SCREEN");
   if (result != 0) {
     Beep(session);
-    PrintAt(session, NumberText(result), 10, 38, {{7, 0}});
+    PrintAt(session, NumberText(result), 10, 38, {7, 0});
   }
   DrawSubsetPanel(session, screen);
   choice.combinations = 0;
@@ -286,17 +286,17 @@ void DrawAmountScreen(WheelSession& session) {
   const WheelChoice& choice = session.choice;
   ClearWheelScreen(session);
   session.console.ShowScreen(0, 0, "DOLLAR-SELECT");
-  PrintAt(session, choice.combinationsText, 9, 20, {{15, 7}});
+  PrintAt(session, choice.combinationsText, 9, 20, {15, 7});
   const long values[] = {session.high, choice.poolCount, session.SetSize(), choice.freeCount, choice.nonBlankKeys,
                          choice.keyCount - choice.nonBlankKeys};
-  for (int i = 0; i < 6; ++i) PrintAt(session, NumberItem(values[i]), 11 + i, 76, {{15, 1}});
+  for (int i = 0; i < 6; ++i) PrintAt(session, NumberItem(values[i]), 11 + i, 76, {15, 1});
 }
 
 // Steps 3 to 5: an amount from 1 to T, or kMenu.
 Step AskAmount(WheelSession& session) {
   for (;;) {
-    PrintAt(session, "________", 8, 44, {{1, 7}, kMonoHighlighted});
-    SetTextColour(session, {{1, 7}, kMonoHighlighted});
+    PrintAt(session, "________", 8, 44, {1, 7, true});
+    SetTextColour(session, {1, 7, true});
     Key key;
     std::string text;
     FieldEntry(session.console, 8, 44, 8, field_type::kNumeric, key, text, kWheelFieldEntry);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "common/closing_line.h"
 #include "common/number_text.h"
 #include "wheel/wheel_screen.h"
 #include "wheel/wheel_settings.h"
@@ -9,14 +8,14 @@ namespace numora {
 
 namespace {
 
-constexpr WheelColour kPromptColour{{14, 0}, kMonoHighlighted};
-constexpr WheelColour kFrameColour{{8, 4}};
-constexpr WheelColour kQuestionColour{{14, 4}};
+constexpr WheelColour kPromptColour{14, 0, true};
+constexpr WheelColour kFrameColour{8, 4};
+constexpr WheelColour kQuestionColour{14, 4};
 
 // A write of whl.dat that failed is said on row 24.
 void ReportWriteError(WheelSession& session, int error) {
   if (error == dos_error::kNone) return;
-  PrintAt(session, " The wheel settings file whl.dat could not be written ", 24, 2, {{15, 4}});
+  PrintAt(session, " The wheel settings file whl.dat could not be written ", 24, 2, {15, 4});
   Beep(session);
 }
 
@@ -36,7 +35,7 @@ void DrawHighestNumberPanel(WheelSession& session) {
   PrintAt(session, "What is the highest number which can be drawn in this", 9, 12, kQuestionColour);
   PrintAt(session, "Lottery.  This can be any number from 30 to 80.      ", 10, 12, kQuestionColour);
   PrintAt(session, "__", 12, 38, kQuestionColour);
-  PrintAt(session, "<Esc> = Menu ", 25, 1, {{9, 0}});
+  PrintAt(session, "<Esc> = Menu ", 25, 1, {9, 0});
 }
 
 enum class Entry { kDone, kEsc, kAgain };
@@ -71,7 +70,7 @@ Entry EnterHighestNumber(WheelSession& session, long& high) {
   PrintAt(session, std::to_string(number), 12, 38, kQuestionColour);
   PrintAt(session, "Is this correct? (y/n)", 14, 28, kQuestionColour);
   for (;;) {
-    const Key answer = ReadKeyUpper(session);
+    const Key answer = ReadUpperKey(session.ctx.keyboard);
     if (IsKey(answer, 'Y')) {
       high = number;
       return Entry::kDone;
@@ -116,13 +115,8 @@ void AskHighestNumber(WheelSession& session) {
 }
 
 void ToggleColour(WheelSession& session) {
-  session.colourOn = !session.colourOn;
-  session.settings.Field(6) = NumberText(session.colourOn ? 1L : 0L);
-  if (session.colourOn) {
-    session.console.SetColour();
-  } else {
-    session.console.SetMonochrome();
-  }
+  session.UseColour(!session.ColourOn());
+  session.settings.Field(6) = NumberText(session.ColourOn() ? 1L : 0L);
   WheelSettingsFields fields;
   fields[0] = session.wheelFields[0];
   fields[1] = session.wheelFields[1];
@@ -138,13 +132,13 @@ void ToggleColour(WheelSession& session) {
 }
 
 void DrawLoadingBox(WheelSession& session) {
-  const std::uint8_t box = Attribute(session, {{14, 4}});
+  const std::uint8_t box = Attribute(session, {14, 4});
   session.console.DrawBox(box, 2, box, 0, 10, 30, 12, 49);
-  PrintAt(session, " Reloading Menu ", 11, 32, {{15, 4}});
+  PrintAt(session, " Reloading Menu ", 11, 32, {15, 4});
   // The menu's own characters there, re-printed dark, stand for the box's shadow.
-  PrintAt(session, " ", 12, 50, {{7, 0}});
-  PrintAt(session, "t", 11, 50, {{8, 0}});
-  PrintAt(session, " one screen at a ti", 13, 32, {{8, 0}});
+  PrintAt(session, " ", 12, 50, {7, 0});
+  PrintAt(session, "t", 11, 50, {8, 0});
+  PrintAt(session, " one screen at a ti", 13, 32, {8, 0});
 }
 
 }  // namespace numora

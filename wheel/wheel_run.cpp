@@ -1,6 +1,5 @@
 #include <string>
 
-#include "common/closing_line.h"
 #include "common/number_text.h"
 #include "wheel/wheel.h"
 #include "wheel/wheel_screen.h"
@@ -11,23 +10,16 @@ namespace {
 
 constexpr std::string_view kHelpPages[] = {"WHL-HELP1", "WHL-HLP2", "WHL-HLP3"};
 
-// Start-up step 1: the shared settings, when the file is there.
-void ReadSharedSettings(WheelSession& session) {
-  const SettingsRead read = ReadSettings(session.ctx.files);
-  if (read.state == SettingsState::kMissing) return;
-  session.settings = read.settings;
+// The wheel runs closed and without a settings file too (then the highest number is asked first).
+constexpr StartChecks kWheelStartChecks{std::nullopt, true, false};
+
+// Start-up step 1 on the settings the frame has read: H, and where the program was started from.
+void TakeSharedSettings(WheelSession& session) {
+  if (!session.ctx.files.Exists(kSettingsFileName)) return;
   session.high = HighestNumber(session.settings);
   session.startedFromMenu = MenuOpen(session.settings);
   // Started on its own: the help pages come first.
   if (!session.startedFromMenu) session.settings.Field(9) = "1";
-}
-
-void ApplyColourMode(WheelSession& session) {
-  if (session.colourOn) {
-    session.console.SetColour();
-  } else {
-    session.console.SetMonochrome();
-  }
 }
 
 // The three help pages; leaving them re-reads the shared settings, so H and S come back from it.
@@ -35,13 +27,13 @@ void ShowHelpPages(WheelSession& session) {
   int page = 0;
   for (bool leave = false; !leave;) {
     const int result = session.console.ShowScreen(0, 0, kHelpPages[page]);
-    if (page == 0 && result != 0) PrintAt(session, NumberText(result), 1, 1, {{7, 0}});
+    if (page == 0 && result != 0) PrintAt(session, NumberText(result), 1, 1, {7, 0});
     if (page == 2) {
-      PrintAt(session, "    You must tell the program how many numbers are drawn in the lottery  ", 19, 3, {{2, 0}});
-      PrintAt(session, " before you begin wheeling using the Main Menu <D>raw size function.     ", 20, 3, {{2, 0}});
+      PrintAt(session, "    You must tell the program how many numbers are drawn in the lottery  ", 19, 3, {2, 0});
+      PrintAt(session, " before you begin wheeling using the Main Menu <D>raw size function.     ", 20, 3, {2, 0});
     }
     for (bool read = false; !read;) {
-      const Key key = ReadKeyUpper(session);
+      const Key key = ReadUpperKey(session.ctx.keyboard);
       read = true;
       if (page < 2 && (IsKey(key, kEnter) || IsKey(key, 'N'))) {
         ++page;
@@ -71,27 +63,25 @@ bool DrawWheelMenu(WheelSession& session) {
   session.console.SetCursorVisible(false);
   session.console.ShowScreen(0, 0, "WHL-MAIN-MENU");
   const bool cards = CardConverterPresent(session);
-  const WheelColour white{{15, 0}};
+  const WheelColour white{15, 0};
   if (cards) PrintAt(session, "<T>ranslate to cards", 23, 10, white);
   PrintAt(session, " " + std::string(TrimBlanks(session.settings.Field(4))) + " ", 17, 56, white);
   PrintAt(session, " " + NumberItem(session.high) + " ", 17, 10, white);
-  SetTextColour(session, {{7, 1}});
+  SetTextColour(session, {7, 1});
   return cards;
 }
 
-// Starts another program; comes back only when it could not be started.
-void StartProgram(WheelSession& session, std::string_view name) {
+// The loading box, then the program; comes back only when it could not be started.
+void StartAfterLoadingBox(WheelSession& session, std::string_view name) {
   DrawLoadingBox(session);
-  session.console.CloseScreenLibrary();
-  session.ctx.launcher.Start(name);
+  StartProgram(session, name);
 }
 
 // Esc at the wheel menu: back to the main menu when started from it, else an empty screen.
 int Leave(WheelSession& session) {
   if (MenuOpen(session.settings)) {
-    StartProgram(session, kWheelMainMenu);
-    ShowClosingLine(session.console, kMenuStartFailedMessage, 1);
-    return 1;
+    StartAfterLoadingBox(session, kMenuProgramName);
+    return EndWithLine(session, {kMenuStartFailedMessage}, 1);
   }
   DrawLoadingBox(session);
   session.console.CloseScreenLibrary();
@@ -107,16 +97,15 @@ enum class MenuAnswer { kRedraw, kLeave };
 MenuAnswer AnswerMenuKey(WheelSession& session, bool cards) {
   session.ctx.keyboard.Flush();
   for (;;) {
-    Key key = ReadKeyUpper(session);
+    Key key = ReadUpperKey(session.ctx.keyboard);
     if (IsKey(key, kEnter)) key = "1";
     if (IsKey(key, kEsc)) return MenuAnswer::kLeave;
     if (key.size() == 1) {
       switch (key[0]) {
         case 'T':
           if (!cards) break;
-          StartProgram(session, kCardConverter);
+          StartAfterLoadingBox(session, kCardConverter);
           session.console.OpenScreenLibrary(kScreenLibraryName);
-          Beep(session);
           return MenuAnswer::kRedraw;
         case 'D': AskSetSize(session); return MenuAnswer::kRedraw;
         case 'P': AskHighestNumber(session); return MenuAnswer::kRedraw;
@@ -141,13 +130,8 @@ MenuAnswer AnswerMenuKey(WheelSession& session, bool cards) {
 
 int RunWheel(Context& ctx) {
   WheelSession session(ctx);
-  ReadSharedSettings(session);
-  session.colourOn = ColourOn(session.settings);
-  ApplyColourMode(session);
-  if (session.console.OpenScreenLibrary(kScreenLibraryName) != 0) {
-    ShowClosingLine(session.console, kLibraryMissingMessage, 1);
-    return 1;
-  }
+  if (const ExitStatus stop = OpenProgram(session, kWheelStartChecks)) return *stop;
+  TakeSharedSettings(session);
   session.console.SetCursorVisible(false);
   if (session.high < 1) AskHighestNumber(session);
   if (NumericValue(session.settings.Field(9)) >= 1) ShowHelpPages(session);

@@ -4,22 +4,21 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/console.h"
+#include "common/keys.h"
 #include "wheel/wheel_session.h"
 
 namespace numora {
 
-inline constexpr std::string_view kWheelMainMenu = "ZEVMNU2";
 inline constexpr std::string_view kCardConverter = "ZEV-CARD";
 inline constexpr std::string_view kCardConverterFile = "ZEV-CARD.EXE";
 
-// A pair on a colour display and the pair a monochrome display shows instead.
+// A pair of the colour rule: in monochrome light grey on black, or black on light grey where the
+// wheel highlights.
 struct WheelColour {
-  ColourPair colour;
-  ColourPair mono{7, 0};
+  int foreground;
+  int background;
+  bool highlighted = false;
 };
-inline constexpr ColourPair kMonoNormal{7, 0};
-inline constexpr ColourPair kMonoHighlighted{0, 7};
 
 std::uint8_t Attribute(const WheelSession& session, WheelColour pair);
 // The console's own colour for Print and the field input.
@@ -28,9 +27,6 @@ void PrintAt(WheelSession& session, std::string_view text, int row, int column, 
 // Normal colour and the whole screen blank.
 void ClearWheelScreen(WheelSession& session);
 
-bool IsKey(const Key& key, char c);
-// One key, a letter in upper case.
-Key ReadKeyUpper(WheelSession& session);
 void Beep(WheelSession& session);
 
 // The set-size prompt (D), the highest-number prompt (P and at start), the colour toggle.

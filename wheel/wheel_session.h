@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
-#include "common/settings.h"
-#include "platform/context.h"
+#include "common/program_frame.h"
 
 namespace numora {
 
@@ -32,14 +30,12 @@ struct WheelChoice {
   long startSeconds = 0;                       // time of day at the hand-over to the generation
 };
 
-struct WheelSession {
-  explicit WheelSession(Context& context) : ctx(context), console(context) {}
+// ctx, console and settings (the twelve shared fields, field 4 S's text) come with the frame; the
+// colour flag is the frame's ColourOn().
+struct WheelSession : ProgramFrame {
+  explicit WheelSession(Context& context) : ProgramFrame(context) {}
 
-  Context& ctx;
-  Console console;
-  Settings settings;             // the twelve shared settings fields as read (field 4 is S's text)
   long high = 0;                 // H
-  bool colourOn = false;         // colour flag (settings field 6 is 1)
   bool startedFromMenu = false;  // settings field 12 was "OPEN"
   std::array<std::string, kWheelFieldCount> wheelFields{};  // whl.dat as last read or written
   bool wheelFieldsRead = false;  // whl.dat has been read in this run

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "common/sequential_text.h"
+
 namespace numora {
 
 WheelSettingsFields ParseWheelSettings(std::string_view text) {

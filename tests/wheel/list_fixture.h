@@ -19,7 +19,7 @@ class ListFixture {
     session.console.OpenScreenLibrary(kScreenLibraryName);
     session.settings.drawSize = " 6";
     session.high = 49;
-    session.colourOn = true;
+    session.UseColour(true);
     session.console.SetColour();
   }
 
