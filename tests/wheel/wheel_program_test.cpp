@@ -20,8 +20,13 @@ TEST_F(WheelStartUp, FromTheMenuEscGoesBackToTheMainMenu) {
 TEST_F(WheelStartUp, MenuShowsTheSetSizeAndTheHighestNumber) {
   const RunResult result = Run();
   ASSERT_TRUE(result.keysExhausted);
-  EXPECT_EQ(h.Text(17, 10, 6), "  49  ") << ScreenDump(h);
-  EXPECT_EQ(h.Text(17, 56, 3), " 6 ");
+  // H between blanks, field 4 without its leading blank.
+  EXPECT_EQ(h.TextRows(16, 18),
+            (std::vector<std::string>{
+                "  ║  <P> Highest number                       <D> Numbers in each set        ║",
+                "  ║        49                                           6                    ║",
+                "  ╚══════════════════════════════════════════════════════════════════════════╝"}))
+      << ScreenDump(h);
   EXPECT_EQ(h.TrimmedRow(23), "");
 }
 
