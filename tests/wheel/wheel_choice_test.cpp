@@ -72,6 +72,15 @@ TEST_F(PoolScreen, GridMarksTheKeyNumbers) {
   EXPECT_EQ(h.Text(8, 60, 18), "   Pool Avg:      ");
 }
 
+TEST_F(PoolScreen, MonochromeHighlightsTheKeyNumbers) {
+  settings.colour = " 0";
+  ChooseKeys({"12"});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.Attr(5, 14), 0x70) << ScreenDump(h);
+  EXPECT_EQ(h.Attr(5, 10), 0x07);
+  EXPECT_EQ(h.Attr(3, 65), 0x70);
+}
+
 TEST_F(PoolScreen, PlusMinusAndThePanel) {
   ChooseKeys({"12"});
   // 1 twice, 2, 12 (refused), then 2 out again, 45 not in the pool left alone.
