@@ -22,31 +22,32 @@ void TakeSharedSettings(WheelSession& session) {
   if (!session.startedFromMenu) session.settings.Field(9) = "1";
 }
 
+constexpr int kLeaveHelp = -1;
+
+void ShowHelpPage(WheelSession& session, int page) {
+  const int result = session.console.ShowScreen(0, 0, kHelpPages[page]);
+  if (page == 0 && result != 0) PrintAt(session, NumberText(result), 1, 1, {7, 0});
+  if (page == 2) {
+    PrintAt(session, "    You must tell the program how many numbers are drawn in the lottery  ", 19, 3, {2, 0});
+    PrintAt(session, " before you begin wheeling using the Main Menu <D>raw size function.     ", 20, 3, {2, 0});
+  }
+}
+
+// Keys on help page `page` (0 to 2) until one turns the page or leaves the help.
+int NextHelpPage(WheelSession& session, int page) {
+  for (;;) {
+    const Key key = ReadUpperKey(session.ctx.keyboard);
+    if (page < 2 && (IsKey(key, kEnter) || IsKey(key, 'N'))) return page + 1;
+    if (page > 0 && IsKey(key, 'P')) return page - 1;
+    // The last page leaves on any other key, even those the first two refuse.
+    if (page == 2 || IsKey(key, kEsc)) return kLeaveHelp;
+    Beep(session);
+  }
+}
+
 // The three help pages; leaving them re-reads the shared settings, so H and S come back from it.
 void ShowHelpPages(WheelSession& session) {
-  int page = 0;
-  for (bool leave = false; !leave;) {
-    const int result = session.console.ShowScreen(0, 0, kHelpPages[page]);
-    if (page == 0 && result != 0) PrintAt(session, NumberText(result), 1, 1, {7, 0});
-    if (page == 2) {
-      PrintAt(session, "    You must tell the program how many numbers are drawn in the lottery  ", 19, 3, {2, 0});
-      PrintAt(session, " before you begin wheeling using the Main Menu <D>raw size function.     ", 20, 3, {2, 0});
-    }
-    for (bool read = false; !read;) {
-      const Key key = ReadUpperKey(session.ctx.keyboard);
-      read = true;
-      if (page < 2 && (IsKey(key, kEnter) || IsKey(key, 'N'))) {
-        ++page;
-      } else if (page > 0 && IsKey(key, 'P')) {
-        --page;
-      } else if (page == 2 || IsKey(key, kEsc)) {
-        leave = true;
-      } else {
-        Beep(session);
-        read = false;
-      }
-    }
-  }
+  for (int page = 0; page != kLeaveHelp; page = NextHelpPage(session, page)) ShowHelpPage(session, page);
   const SettingsRead read = ReadSettings(session.ctx.files);
   if (read.state == SettingsState::kMissing) return;
   session.settings = read.settings;
