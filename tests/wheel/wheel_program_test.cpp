@@ -82,6 +82,16 @@ TEST_F(WheelStartUp, TranslateToCardsOnlyWithTheCardConverter) {
   EXPECT_EQ(result.started, "ZEV-CARD");
 }
 
+TEST_F(WheelStartUp, FailedStartsAreSaid) {
+  h.launcher.missing = {"ZEVMNU2", "ZEV-CARD"};
+  h.dir.Write("ZEV-CARD.EXE", "");
+  Keys({Key("t"), kEscKey});
+  const RunResult result = Run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(h.launcher.failedStarts, (std::vector<std::string>{"ZEV-CARD", "ZEVMNU2"}));
+  EXPECT_EQ(h.TrimmedRow(1), " The main menu program ZEVMNU2 could not be started") << ScreenDump(h);
+}
+
 TEST_F(WheelStartUp, WithoutSettingsTheHighestNumberIsAskedFirst) {
   const RunResult result = h.Run(RunWheel);
   ASSERT_TRUE(result.keysExhausted);
