@@ -27,9 +27,4 @@ void ShowListProblem(WheelSession& session, std::string_view message) {
   session.ctx.keyboard.WaitKey();
 }
 
-Key UpperKey(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-  return key;
-}
-
 }  // namespace numora

@@ -18,8 +18,6 @@ void SetListTextColour(WheelSession& session, int foreground, int background, in
 void PrintText(WheelSession& session, int row, int column, std::string_view text);
 // A beep, the message on row 25 in light red, one key; the caller goes back to the wheel menu.
 void ShowListProblem(WheelSession& session, std::string_view message);
-// An ordinary key upper-cased; extended keys as they are.
-Key UpperKey(Key key);
 
 inline constexpr std::string_view kListUnreadableMessage =
     " The wheel list DRW-SIX.DAT is missing or cannot be read. Press a key. ";

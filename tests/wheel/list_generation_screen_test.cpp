@@ -11,15 +11,7 @@ namespace {
 using testing::ListFixture;
 using testing::Numbers;
 
-WheelPlan PlanOf(long setSize, std::vector<int> pool, std::vector<int> keys, double amount) {
-  WheelPlan plan;
-  plan.setSize = setSize;
-  plan.pool = std::move(pool);
-  plan.keyCount = static_cast<int>(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) plan.keys[i] = keys[i];
-  plan.amount = amount;
-  return plan;
-}
+using testing::PlanOf;
 
 TEST(GenerationScreen, WorkingScreenShowsTheWheelAndTheLastSelection) {
   ListFixture f;
