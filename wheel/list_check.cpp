@@ -195,6 +195,7 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
 void DrawSearchScreen(WheelSession& session) {
   Console& console = session.console;
   SetListTextColour(session, 7, 0);
+  console.SetCursorVisible(false);
   ClearScreen(console, ListColour(session, 7, 0));
   console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 8, 4), 0, 9, 2, 17, 78);
   DrawEmblems(session);

@@ -28,6 +28,16 @@ TEST(GenerationScreen, WorkingScreenShowsTheWheelAndTheLastSelection) {
   EXPECT_EQ(h.TrimmedRow(14), "") << "no projected time within the first minute";
 }
 
+TEST(GenerationScreen, MonochromeProgressIsLightGreyOnBlack) {
+  ListFixture f;
+  f.session.colourOn = false;
+  f.session.console.SetMonochrome();
+  f.Choose(5, Numbers(1, 10), {}, 10);
+  ASSERT_TRUE(f.Run(RunGeneration));
+  EXPECT_EQ(f.h.Attr(12, 50), 0x07);
+  EXPECT_EQ(f.h.Attr(9, 35), 0x07);
+}
+
 TEST(GenerationScreen, EscAndYAfterThreeSetsKeepsTheHeadAndThoseSets) {
   ListFixture f;
   f.h.clock.tickPerReading = 1;  // each reading of the clock and each empty poll take a second
