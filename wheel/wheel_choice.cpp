@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "common/binomial.h"
@@ -24,6 +25,12 @@ std::string GridCell(int number) { return (number < 10 ? " " : "") + NumberItem(
 int CellRow(int firstRow, int number) { return firstRow + (number - 1) / 10; }
 int CellColumn(int number) { return kGridColumn + 4 * ((number - 1) % 10); }
 int CursorColumn(int number) { return kCursorFirstColumn + 4 * ((number - 1) % 10); }
+
+// The last number on the grids: H, but never beyond the 80 the grids hold (a damaged settings
+// file can name more).
+int GridTop(const WheelSession& session) {
+  return static_cast<int>(std::min<long>(session.high, kWheelHighestNumber));
+}
 
 bool IsKeyNumber(const WheelChoice& choice, int number) {
   for (int i = 0; i < choice.keyCount; ++i)
@@ -116,7 +123,7 @@ void CountCombinations(WheelChoice& choice) {
 }
 
 void DrawPoolGrid(WheelSession& session) {
-  for (int number = 1; number <= session.high && number <= kWheelHighestNumber; ++number) {
+  for (int number = 1; number <= GridTop(session); ++number) {
     const bool inPool = session.choice.inPool[static_cast<std::size_t>(number)];
     PrintAt(session, inPool ? GridCell(number) : std::string(4, ' '), CellRow(kPoolGridRow, number),
             CellColumn(number), kGridCell);
@@ -132,7 +139,7 @@ void DrawSubsetPanel(WheelSession& session, PoolScreen& screen) {
 
   choice.pool.clear();
   long sum = 0;
-  for (int number = 1; number <= session.high && number <= kWheelHighestNumber; ++number) {
+  for (int number = 1; number <= GridTop(session); ++number) {
     if (!choice.inPool[static_cast<std::size_t>(number)]) continue;
     choice.pool.push_back(number);
     sum += number;
@@ -165,7 +172,7 @@ void DrawSubsetPanel(WheelSession& session, PoolScreen& screen) {
 }
 
 void DrawNumberGrid(WheelSession& session) {
-  for (int number = 1; number <= session.high && number <= kWheelHighestNumber; ++number) {
+  for (int number = 1; number <= GridTop(session); ++number) {
     PrintAt(session, GridCell(number), CellRow(kGridRow, number), CellColumn(number),
             IsKeyNumber(session.choice, number) ? kKeyCell : kGridCell);
   }
@@ -187,14 +194,14 @@ int ArrowTarget(const WheelSession& session, int number, unsigned char scanCode)
       break;
     default: return 0;
   }
-  return target >= 1 && target <= session.high ? target : 0;
+  return target >= 1 && target <= GridTop(session) ? target : 0;
 }
 
 // "+" on the number under the cursor; false when refused.
 bool AddToPool(WheelSession& session, int number) {
   WheelChoice& choice = session.choice;
   // A key number is in every set already; a number above H cannot be drawn.
-  if (IsKeyNumber(choice, number) || number > session.high) return false;
+  if (IsKeyNumber(choice, number) || number > GridTop(session)) return false;
   if (!choice.inPool[static_cast<std::size_t>(number)]) {
     choice.inPool[static_cast<std::size_t>(number)] = true;
     ++choice.poolCount;

@@ -154,3 +154,41 @@ TEST_F(WheelStartUp, DamagedWheelSettingsAreRewrittenWhole) {
 
 }  // namespace
 }  // namespace numora::testing
+
+namespace numora::testing {
+namespace {
+
+struct BadSettingsCase {
+  const char* name;
+  const char* settingsLine;  // AN-4.DAT as it is, "" for no file
+};
+
+class BadSettings : public WheelTest, public ::testing::WithParamInterface<BadSettingsCase> {};
+
+// Whatever the settings say, the program starts, the pool screen takes every number up to 80
+// at most, and the amount screen comes up.
+TEST_P(BadSettings, TheWheelStillRuns) {
+  const BadSettingsCase& c = GetParam();
+  if (*c.settingsLine) h.dir.Write("AN-4.DAT", c.settingsLine);
+  if (!*c.settingsLine) Keys({Key("4"), Key("9"), Key("y")});
+  ChooseKeys({"3"});
+  for (int i = 0; i < 9; ++i) Keys({kDownKey});  // stops at the last row the grid holds
+  for (int i = 0; i < 9; ++i) Keys({kRightKey, Key("+")});
+  Keys({kEnterKey});
+  const RunResult result = h.Run(RunWheel);
+  EXPECT_TRUE(result.keysExhausted) << ScreenDump(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, BadSettings,
+    ::testing::Values(
+        BadSettingsCase{"Missing", ""},
+        BadSettingsCase{"HighestAboveEighty", "\"C:\",\"A.ZEV\",\" 99\",\" 6\",\"\",\" 1\",\"X\",\" 1\",\" 0\",\" 0\",\"\",\"OPEN\"\r\n"},
+        BadSettingsCase{"SetSizeNine", "\"C:\",\"A.ZEV\",\" 49\",\" 9\",\"\",\" 1\",\"X\",\" 1\",\" 0\",\" 0\",\"\",\"OPEN\"\r\n"},
+        BadSettingsCase{"Letters", "\"C:\",\"A.ZEV\",\"lots\",\"six\",\"\",\"x\",\"X\",\"\",\"\",\"\",\"\",\"OPEN\"\r\n"},
+        BadSettingsCase{"CutShort", "\"C:\",\"A.ZEV\",\" 4"},
+        BadSettingsCase{"StrayQuotes", "\"C:\"\"A.ZEV,\" 49\"\"\",\" 6\r\n"}),
+    [](const ::testing::TestParamInfo<BadSettingsCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace numora::testing
