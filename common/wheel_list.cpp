@@ -1,6 +1,7 @@
 // The wheel list file.
 #include "common/wheel_list.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -13,10 +14,14 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-// The number text of a whole number, right-aligned in three characters.
+// The number text of a whole number, right-aligned in three characters. Written digit by
+// digit: a long list is millions of these.
 void AppendSetNumber(std::string& line, int number) {
-  if (number < 10) line += ' ';
-  line += NumberText(number);
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < 3) line.append(3 - length, ' ');
+  line.append(digits, length);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
+#include "wheel/wheel_screen.h"
 #include "wheel/wheel_generation.h"
 #include "wheel/wheel_session.h"
 
@@ -66,7 +67,7 @@ bool StopWanted(WheelSession& session) {
   if (!keyboard.KeyWaiting() || keyboard.TakeKey() != Key(1, kEsc)) return false;
   PrintText(session, 7, 15, kStopQuestion);
   for (;;) {
-    const Key answer = UpperKey(keyboard.WaitKey());
+    const Key answer = ReadKeyUpper(session);
     if (answer == "Y") return true;
     if (answer == "N") {
       session.console.PrintAt(std::string(52, ' '), 0, 7, 15, ListColour(session, 7, 0));

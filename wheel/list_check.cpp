@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
+#include "wheel/wheel_screen.h"
 #include "wheel/wheel_session.h"
 
 namespace numora {
@@ -194,6 +195,7 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
 void DrawSearchScreen(WheelSession& session) {
   Console& console = session.console;
   SetListTextColour(session, 7, 0);
+  console.SetCursorVisible(false);
   ClearScreen(console, ListColour(session, 7, 0));
   console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 8, 4), 0, 9, 2, 17, 78);
   DrawEmblems(session);
@@ -237,7 +239,7 @@ bool WantsPrintout(WheelSession& session) {
   PrintText(session, 19, 1, "           Do you wish to print out some portion of these? (y/n) ");
   PrintText(session, 20, 1, "                                ___");
   for (;;) {
-    const Key key = UpperKey(session.ctx.keyboard.WaitKey());
+    const Key key = ReadKeyUpper(session);
     if (key == "Y" || key == "N") {
       PrintText(session, 20, 34, key);
       return key == "Y";

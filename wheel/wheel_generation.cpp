@@ -108,7 +108,13 @@ void RunToEnd(WheelGeneration& generation, Sink&& sink) {
 std::string WheelListBytes(const WheelPlan& plan) {
   WheelGeneration generation(plan);
   std::string bytes = generation.HeadBytes();
-  RunToEnd(generation, [&](std::span<const int> set) { bytes += WheelListQuotedLine(WheelListSetLine(set)); });
+  std::string line;
+  RunToEnd(generation, [&](std::span<const int> set) {
+    line = WheelListSetLine(set);
+    bytes += '"';
+    bytes += line;
+    bytes += "\"\r\n";
+  });
   return bytes;
 }
 

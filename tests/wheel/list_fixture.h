@@ -60,6 +60,16 @@ class ListFixture {
   WheelSession session{h.context};
 };
 
+inline WheelPlan PlanOf(long setSize, std::vector<int> pool, std::vector<int> keys, double amount) {
+  WheelPlan plan;
+  plan.setSize = setSize;
+  plan.pool = std::move(pool);
+  plan.keyCount = static_cast<int>(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) plan.keys[i] = keys[i];
+  plan.amount = amount;
+  return plan;
+}
+
 inline std::vector<int> Numbers(int first, int last) {
   std::vector<int> numbers;
   for (int n = first; n <= last; ++n) numbers.push_back(n);

@@ -11,15 +11,7 @@ namespace {
 using testing::ListFixture;
 using testing::Numbers;
 
-WheelPlan PlanOf(long setSize, std::vector<int> pool, std::vector<int> keys, double amount) {
-  WheelPlan plan;
-  plan.setSize = setSize;
-  plan.pool = std::move(pool);
-  plan.keyCount = static_cast<int>(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) plan.keys[i] = keys[i];
-  plan.amount = amount;
-  return plan;
-}
+using testing::PlanOf;
 
 TEST(GenerationScreen, WorkingScreenShowsTheWheelAndTheLastSelection) {
   ListFixture f;
@@ -34,6 +26,16 @@ TEST(GenerationScreen, WorkingScreenShowsTheWheelAndTheLastSelection) {
   EXPECT_EQ(h.Attr(12, 50), MakeAttribute(15, 4));
   EXPECT_EQ(h.dir.Read("DRW-SIX.DAT"), WheelListBytes(PlanOf(6, Numbers(1, 15), {20, 21}, 10)));
   EXPECT_EQ(h.TrimmedRow(14), "") << "no projected time within the first minute";
+}
+
+TEST(GenerationScreen, MonochromeProgressIsLightGreyOnBlack) {
+  ListFixture f;
+  f.session.colourOn = false;
+  f.session.console.SetMonochrome();
+  f.Choose(5, Numbers(1, 10), {}, 10);
+  ASSERT_TRUE(f.Run(RunGeneration));
+  EXPECT_EQ(f.h.Attr(12, 50), 0x07);
+  EXPECT_EQ(f.h.Attr(9, 35), 0x07);
 }
 
 TEST(GenerationScreen, EscAndYAfterThreeSetsKeepsTheHeadAndThoseSets) {

@@ -102,6 +102,19 @@ TEST(ViewList, HeadPoolChunksKeysAndTheMorePrompt) {
   EXPECT_EQ(h.Attr(25, 36), MakeAttribute(30, 1));
 }
 
+TEST(ViewList, MonochromeShowsTheHeadAndTheSetsInReverseVideo) {
+  ListFixture f;
+  f.session.colourOn = false;
+  f.session.console.SetMonochrome();
+  f.WriteList(Numbers(1, 10), CountedSets(3), 1, {44});
+  EXPECT_FALSE(f.Run(ViewWheelList));
+  EXPECT_EQ(f.h.Attr(1, 3), 0x70);
+  EXPECT_EQ(f.h.Attr(2, 3), 0x70);
+  EXPECT_EQ(f.h.Attr(3, 3), 0x70);
+  EXPECT_EQ(f.h.Attr(7, 6), 0x70);
+  EXPECT_EQ(f.h.Attr(8, 6), 0x07);
+}
+
 TEST(ViewList, EscBetweenSetsAndOnlyHeadLinesAndMissingFile) {
   ListFixture f;
   f.WriteList(LongPool(), CountedSets(40));

@@ -9,19 +9,14 @@
 #include "common/binomial.h"
 #include "common/wheel_list.h"
 #include "tests/harness/harness.h"
+#include "tests/wheel/list_fixture.h"
 #include "tests/wheel/wheel_enumeration.h"
 
 namespace numora {
 namespace {
 
 WheelPlan Plan(long setSize, std::vector<int> pool, std::vector<int> keys, double amount) {
-  WheelPlan plan;
-  plan.setSize = setSize;
-  plan.pool = std::move(pool);
-  plan.keyCount = static_cast<int>(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) plan.keys[i] = keys[i];
-  plan.amount = amount;
-  return plan;
+  return testing::PlanOf(setSize, std::move(pool), std::move(keys), amount);
 }
 
 std::string Enumerated(const WheelPlan& plan) {
@@ -30,11 +25,7 @@ std::string Enumerated(const WheelPlan& plan) {
                                        plan.amount});
 }
 
-std::vector<int> Range(int first, int last) {
-  std::vector<int> numbers;
-  for (int n = first; n <= last; ++n) numbers.push_back(n);
-  return numbers;
-}
+std::vector<int> Range(int first, int last) { return testing::Numbers(first, last); }
 
 // The set lines of a generated list.
 std::vector<std::string> Sets(const WheelPlan& plan) {
