@@ -112,7 +112,7 @@ void ViewThousandSetsPageByPage(benchmark::State& state) {
   EnterAtEveryWait keyboard(h.display);
   Context context{h.display, keyboard, h.clock, h.speaker, h.printer, h.files, h.launcher};
   WheelSession session(context);
-  session.colourOn = true;
+  session.UseColour(true);
   for (auto _ : state) ViewWheelList(session);
   const double runs = static_cast<double>(state.iterations());
   state.counters["pages"] = keyboard.waits / runs;

@@ -67,7 +67,7 @@ bool StopWanted(WheelSession& session) {
   if (!keyboard.KeyWaiting() || keyboard.TakeKey() != Key(1, kEsc)) return false;
   PrintText(session, 7, 15, kStopQuestion);
   for (;;) {
-    const Key answer = ReadKeyUpper(session);
+    const Key answer = ReadUpperKey(session.ctx.keyboard);
     if (answer == "Y") return true;
     if (answer == "N") {
       session.console.PrintAt(std::string(52, ' '), 0, 7, 15, ListColour(session, 7, 0));

@@ -239,7 +239,7 @@ bool WantsPrintout(WheelSession& session) {
   PrintText(session, 19, 1, "           Do you wish to print out some portion of these? (y/n) ");
   PrintText(session, 20, 1, "                                ___");
   for (;;) {
-    const Key key = ReadKeyUpper(session);
+    const Key key = ReadUpperKey(session.ctx.keyboard);
     if (key == "Y" || key == "N") {
       PrintText(session, 20, 34, key);
       return key == "Y";
