@@ -30,7 +30,7 @@ TEST(GenerationScreen, WorkingScreenShowsTheWheelAndTheLastSelection) {
 
 TEST(GenerationScreen, MonochromeProgressIsLightGreyOnBlack) {
   ListFixture f;
-  f.session.colourOn = false;
+  f.session.UseColour(false);
   f.session.console.SetMonochrome();
   f.Choose(5, Numbers(1, 10), {}, 10);
   ASSERT_TRUE(f.Run(RunGeneration));

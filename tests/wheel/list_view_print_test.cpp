@@ -104,7 +104,7 @@ TEST(ViewList, HeadPoolChunksKeysAndTheMorePrompt) {
 
 TEST(ViewList, MonochromeShowsTheHeadAndTheSetsInReverseVideo) {
   ListFixture f;
-  f.session.colourOn = false;
+  f.session.UseColour(false);
   f.session.console.SetMonochrome();
   f.WriteList(Numbers(1, 10), CountedSets(3), 1, {44});
   EXPECT_FALSE(f.Run(ViewWheelList));
