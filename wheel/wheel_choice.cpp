@@ -40,7 +40,7 @@ bool IsKeyNumber(const WheelChoice& choice, int number) {
 
 // --- Key-number question ---
 
-// Steps 1 and 2: the count K, or kMenu.
+// The key question: the count K, or kMenu.
 Step AskKeyCount(WheelSession& session) {
   ClearWheelScreen(session);
   session.console.ShowScreen(0, 0, "KEYMENU");
@@ -70,7 +70,7 @@ void DrawKeyEntryPanel(WheelSession& session) {
           kPanelText);
 }
 
-// Step 4 for key i (1 to K): typed until it is blank, or 1 to H and not an earlier key.
+// Key i (1 to K), typed until it is blank, or 1 to H and not an earlier key.
 Step AskKey(WheelSession& session, int i) {
   WheelChoice& choice = session.choice;
   const int row = 10 + i;
@@ -292,7 +292,7 @@ void DrawAmountScreen(WheelSession& session) {
   for (int i = 0; i < 6; ++i) PrintAt(session, NumberItem(values[i]), 11 + i, 76, {15, 1});
 }
 
-// Steps 3 to 5: an amount from 1 to T, or kMenu.
+// The amount field: an amount from 1 to T, or kMenu.
 Step AskAmount(WheelSession& session) {
   for (;;) {
     PrintAt(session, "________", 8, 44, {1, 7, true});
@@ -311,7 +311,7 @@ Step AskAmount(WheelSession& session) {
   }
 }
 
-// Step 6: the table and its keys.
+// The table of expected matches and its keys.
 Step AnswerTable(WheelSession& session) {
   ShowExpectedMatches(session);
   for (;;) {

@@ -40,7 +40,7 @@ void DrawHighestNumberPanel(WheelSession& session) {
 
 enum class Entry { kDone, kEsc, kAgain };
 
-// Steps 3 to 5: two digits and the confirmation; kDone with `high` set, kEsc, or kAgain for a
+// Two digits and the confirmation; kDone with `high` set, kEsc, or kAgain for a
 // fresh first digit.
 Entry EnterHighestNumber(WheelSession& session, long& high) {
   Key first;

@@ -13,7 +13,7 @@ constexpr std::string_view kHelpPages[] = {"WHL-HELP1", "WHL-HLP2", "WHL-HLP3"};
 // The wheel runs closed and without a settings file too (then the highest number is asked first).
 constexpr StartChecks kWheelStartChecks{std::nullopt, true, false};
 
-// Start-up step 1 on the settings the frame has read: H, and where the program was started from.
+// From the settings the frame has read: H, and whether the main menu started the program.
 void TakeSharedSettings(WheelSession& session) {
   if (!session.ctx.files.Exists(kSettingsFileName)) return;
   session.high = HighestNumber(session.settings);
@@ -58,7 +58,7 @@ bool CardConverterPresent(const WheelSession& session) {
   return session.ctx.files.ProgramPresent(kCardConverterFile);
 }
 
-// Wheel menu steps 1 to 3; whether the card converter is there.
+// The wheel menu and its values; whether the card converter is there.
 bool DrawWheelMenu(WheelSession& session) {
   session.console.SetTextColour(7, 0);
   session.console.SetCursorVisible(false);
@@ -94,7 +94,7 @@ int Leave(WheelSession& session) {
 
 enum class MenuAnswer { kRedraw, kLeave };
 
-// Wheel menu step 4: keys until one leads somewhere.
+// Keys at the wheel menu until one leads somewhere.
 MenuAnswer AnswerMenuKey(WheelSession& session, bool cards) {
   session.ctx.keyboard.Flush();
   for (;;) {
