@@ -37,16 +37,6 @@ int CreateTemporary(const fs::path& target, fs::path& temporary, int& fd) {
   return dos_error::kAccessDenied;
 }
 
-// Writes, flushes and closes the temporary file. Returns a dos_error code; fd is closed.
-int FillTemporary(int fd, std::string_view bytes, const std::optional<struct stat>& old) {
-  int error = WriteAll(fd, bytes, 0);
-  // The replacement keeps the permissions of the file it replaces.
-  if (error == dos_error::kNone && old && ::fchmod(fd, old->st_mode & 07777) != 0) error = DosErrorFromErrno(errno);
-  if (error == dos_error::kNone && ::fsync(fd) != 0) error = DosErrorFromErrno(errno);
-  if (::close(fd) != 0 && error == dos_error::kNone) error = DosErrorFromErrno(errno);
-  return error;
-}
-
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -163,25 +153,11 @@ std::optional<std::string> DosFiles::ReadWhole(std::string_view dosName) const {
 }
 
 int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) const {
-  fs::path target = HostPath(dosName);
-  std::error_code ec;
-  // Renaming over a link would replace the link; write where it points instead.
-  if (fs::is_symlink(target, ec)) {
-    if (fs::path real = fs::canonical(target, ec); !ec) target = real;
-  }
-  const auto old = StatOf(target);
-  if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return dos_error::kAccessDenied;
-  fs::path temporary;
-  int fd = -1;
-  if (int error = CreateTemporary(target, temporary, fd); error != dos_error::kNone) return error;
-  int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
-  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
-  if (error != dos_error::kNone) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  SyncFolder(target.parent_path());
-  return dos_error::kNone;
+  int error = dos_error::kNone;
+  ReplacementFile file = BeginReplace(dosName, &error);
+  if (!file.IsOpen()) return error;
+  file.Write(bytes);
+  return file.Commit();
 }
 
 ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) const {
@@ -192,11 +168,13 @@ ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) con
   };
   fs::path target = HostPath(dosName);
   std::error_code ec;
+  // Renaming over a link would replace the link; write where it points instead.
   if (fs::is_symlink(target, ec)) {
     if (fs::path real = fs::canonical(target, ec); !ec) target = real;
   }
   const auto old = StatOf(target);
   if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return fail(dos_error::kAccessDenied);
+  // The replacement keeps the permissions of the file it replaces.
   if (int code = CreateTemporary(target, file.temporary_, file.fd_); code != dos_error::kNone) return fail(code);
   file.target_ = target;
   if (old && S_ISREG(old->st_mode)) {
