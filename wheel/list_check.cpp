@@ -315,7 +315,7 @@ bool PrintMatches(WheelSession& session, const WinningDraw& draw, int level) {
 }  // namespace
 
 void CheckWheelList(WheelSession& session) {
-  if (!session.ctx.files.Exists(kWheelListFileName) || !OpenWheelList(session.ctx.files)) {
+  if (!OpenWheelList(session.ctx.files)) {
     ShowListProblem(session, kListUnreadableMessage);
     return;
   }
