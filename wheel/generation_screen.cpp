@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
-#include "wheel/wheel_screen.h"
 #include "wheel/wheel_generation.h"
 #include "wheel/wheel_session.h"
 
