@@ -37,6 +37,16 @@ int CreateTemporary(const fs::path& target, fs::path& temporary, int& fd) {
   return dos_error::kAccessDenied;
 }
 
+// Writes, flushes and closes the temporary file. Returns a dos_error code; fd is closed.
+int FillTemporary(int fd, std::string_view bytes, const std::optional<struct stat>& old) {
+  int error = WriteAll(fd, bytes, 0);
+  // The replacement keeps the permissions of the file it replaces.
+  if (error == dos_error::kNone && old && ::fchmod(fd, old->st_mode & 07777) != 0) error = DosErrorFromErrno(errno);
+  if (error == dos_error::kNone && ::fsync(fd) != 0) error = DosErrorFromErrno(errno);
+  if (::close(fd) != 0 && error == dos_error::kNone) error = DosErrorFromErrno(errno);
+  return error;
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -128,7 +138,15 @@ DirectorySearch DosFiles::Search(std::string_view pattern, std::uint8_t attribut
 }
 
 RecordFile DosFiles::OpenRecords(std::string_view dosName, int recordLength, int* error) const {
-  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error);
+  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error, gate_);
+}
+
+RecordFile DosFiles::OpenExistingRecords(std::string_view dosName, int recordLength, int* error) const {
+  return RecordFile::OpenIfExists(HostPath(dosName), recordLength, error, gate_);
+}
+
+void DosFiles::BeforeWrite() const {
+  if (gate_) gate_->BeforeWrite();
 }
 
 std::optional<std::string> DosFiles::ReadWhole(std::string_view dosName) const {
@@ -153,11 +171,29 @@ std::optional<std::string> DosFiles::ReadWhole(std::string_view dosName) const {
 }
 
 int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) const {
-  int error = dos_error::kNone;
-  ReplacementFile file = BeginReplace(dosName, &error);
-  if (!file.IsOpen()) return error;
-  file.Write(bytes);
-  return file.Commit();
+  fs::path target = HostPath(dosName);
+  std::error_code ec;
+  // Renaming over a link would replace the link; write where it points instead.
+  if (fs::is_symlink(target, ec)) {
+    if (fs::path real = fs::canonical(target, ec); !ec) target = real;
+  }
+  const auto old = StatOf(target);
+  if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return dos_error::kAccessDenied;
+  fs::path temporary;
+  int fd = -1;
+  BeforeWrite();
+  const SignalsHeld held;
+  if (int error = CreateTemporary(target, temporary, fd); error != dos_error::kNone) return error;
+  int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
+  // A cut here (a kill between the two steps) leaves the old file and a stray temporary one.
+  if (error == dos_error::kNone) BeforeWrite();
+  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
+  if (error != dos_error::kNone) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(target.parent_path());
+  return dos_error::kNone;
 }
 
 ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) const {
@@ -175,8 +211,10 @@ ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) con
   const auto old = StatOf(target);
   if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return fail(dos_error::kAccessDenied);
   // The replacement keeps the permissions of the file it replaces.
+  BeforeWrite();
   if (int code = CreateTemporary(target, file.temporary_, file.fd_); code != dos_error::kNone) return fail(code);
   file.target_ = target;
+  file.gate_ = gate_;
   if (old && S_ISREG(old->st_mode)) {
     file.keepMode_ = true;
     file.keptMode_ = old->st_mode & 07777;
@@ -191,6 +229,7 @@ ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
   if (this != &other) {
     Abandon();
     fd_ = std::exchange(other.fd_, -1);
+    gate_ = other.gate_;
     error_ = other.error_;
     keepMode_ = other.keepMode_;
     keptMode_ = other.keptMode_;
@@ -212,6 +251,8 @@ void ReplacementFile::Write(std::string_view bytes) {
 
 void ReplacementFile::Flush() {
   if (error_ == dos_error::kNone && !buffer_.empty()) {
+    if (gate_) gate_->BeforeWrite();
+    const SignalsHeld held;
     error_ = WriteAll(fd_, buffer_, static_cast<off_t>(offset_));
     offset_ += static_cast<std::int64_t>(buffer_.size());
   }
@@ -221,6 +262,9 @@ void ReplacementFile::Flush() {
 int ReplacementFile::Commit() {
   if (fd_ < 0) return dos_error::kAccessDenied;
   Flush();
+  // A cut from here on (a kill before the rename) leaves the old file and a stray temporary one.
+  if (gate_ && error_ == dos_error::kNone) gate_->BeforeWrite();
+  const SignalsHeld held;
   int error = error_;
   if (error == dos_error::kNone && keepMode_ && ::fchmod(fd_, keptMode_) != 0) error = DosErrorFromErrno(errno);
   if (error == dos_error::kNone && ::fsync(fd_) != 0) error = DosErrorFromErrno(errno);
@@ -248,6 +292,7 @@ int DosFiles::Delete(std::string_view dosName) const {
   if (S_ISDIR(st.st_mode)) return dos_error::kAccessDenied;
   // DOS refuses to delete a read-only file; a link is judged by what it points to.
   if (const auto target = StatOf(path); target && IsReadOnly(*target)) return dos_error::kAccessDenied;
+  BeforeWrite();
   if (::unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
   return dos_error::kNone;
 }

@@ -179,6 +179,33 @@ TEST(Generation, ListThatCannotBeWrittenLeavesTheOldOne) {
   EXPECT_EQ(dir.Read("DRW-SIX.DAT"), WheelListBytes(Plan(3, Range(1, 10), {}, 5)));
 }
 
+TEST(Generation, ListCutAtAnyWriteLeavesTheOldListOrTheWholeNewOne) {
+  // Ten thousand sets are more than one buffer of the file layer: several writes, then the rename.
+  const WheelPlan plan = Plan(6, Range(1, 30), {}, 10000);
+  const std::string whole = WheelListBytes(plan);
+  int cuts = 0;
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20);
+    testing::TempDir dir;
+    dir.Write("DRW-SIX.DAT", "\"old list\"\r\n");
+    DosFiles files(dir.path());
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    bool finished = false;
+    try {
+      finished = WriteWheelList(plan, files) == dos_error::kNone;
+    } catch (const WriteCut&) {
+      ++cuts;
+    }
+    if (finished) {
+      EXPECT_EQ(dir.Read("DRW-SIX.DAT"), whole);
+      break;
+    }
+    EXPECT_EQ(dir.Read("DRW-SIX.DAT"), "\"old list\"\r\n") << cut;
+  }
+  EXPECT_GT(cuts, 3);
+}
+
 TEST(Generation, PlansOutsideTheWheelAreNotValid) {
   EXPECT_FALSE(Plan(5, Range(1, 10), {1, 2, 3, 4, 5}, 1).Valid());  // no free number
   EXPECT_FALSE(Plan(6, Range(1, 4), {}, 1).Valid());                // pool too small

@@ -85,7 +85,9 @@ TEST_F(WheelStartUp, TranslateToCardsOnlyWithTheCardConverter) {
 TEST_F(WheelStartUp, FailedStartsAreSaid) {
   h.launcher.missing = {"ZEVMNU2", "ZEV-CARD"};
   h.dir.Write("ZEV-CARD.EXE", "");
-  Keys({Key("t"), kEscKey});
+  Keys({Key("t")});
+  // After the moment the failed start is named on row 25, or the menu's emptying takes it.
+  h.keys.TypeAt(kEscKey, h.clock.Now() + 60);
   const RunResult result = Run();
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(h.launcher.failedStarts, (std::vector<std::string>{"ZEV-CARD", "ZEVMNU2"}));

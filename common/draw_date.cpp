@@ -1,0 +1,69 @@
+#include "common/draw_date.h"
+
+#include <array>
+#include <cstdio>
+
+namespace numora {
+
+namespace {
+
+// The digits of one part of a date; nullopt when it is empty, too long or holds a non-digit.
+std::optional<int> DatePart(std::string_view text, std::size_t mostDigits) {
+  if (text.empty() || text.size() > mostDigits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::string_view TrimmedDate(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+int FullYear(int year) {
+  if (year >= 100) return year;
+  return year >= 86 ? 1900 + year : 2000 + year;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+bool IsCalendarDate(const DrawDate& date) {
+  return date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+}
+
+std::optional<DrawDate> ParseDrawDate(std::string_view text) {
+  text = TrimmedDate(text);
+  const std::size_t first = text.find_first_of("/-");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find_first_of("/-", first + 1);
+  if (second == std::string_view::npos || text[second] != text[first]) return std::nullopt;
+  const auto month = DatePart(text.substr(0, first), 2);
+  const auto day = DatePart(text.substr(first + 1, second - first - 1), 2);
+  const std::string_view yearText = text.substr(second + 1);
+  const auto year = DatePart(yearText, 4);
+  if (!month || !day || !year || (yearText.size() != 2 && yearText.size() != 4)) return std::nullopt;
+  const DrawDate date{yearText.size() == 2 ? FullYear(*year) : *year, *month, *day};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return date;
+}
+
+std::string StoredDateText(const DrawDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
+  return text;
+}
+
+}  // namespace numora
