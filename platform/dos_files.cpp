@@ -54,6 +54,18 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Renames a filled temporary file over its target; when the filling (`error`) or the rename
+// failed, the temporary file goes and the target stays as it was.
+int PutInPlace(const fs::path& temporary, const fs::path& target, int error) {
+  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
+  if (error != dos_error::kNone) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(target.parent_path());
+  return dos_error::kNone;
+}
+
 FoundFile MakeHit(std::string name, const struct stat& st) {
   FoundFile hit{};
   hit.name = std::move(name);
@@ -187,13 +199,7 @@ int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) con
   int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
   // A cut here (a kill between the two steps) leaves the old file and a stray temporary one.
   if (error == dos_error::kNone) BeforeWrite();
-  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
-  if (error != dos_error::kNone) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  SyncFolder(target.parent_path());
-  return dos_error::kNone;
+  return PutInPlace(temporary, target, error);
 }
 
 ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) const {
@@ -269,13 +275,7 @@ int ReplacementFile::Commit() {
   if (error == dos_error::kNone && keepMode_ && ::fchmod(fd_, keptMode_) != 0) error = DosErrorFromErrno(errno);
   if (error == dos_error::kNone && ::fsync(fd_) != 0) error = DosErrorFromErrno(errno);
   if (::close(std::exchange(fd_, -1)) != 0 && error == dos_error::kNone) error = DosErrorFromErrno(errno);
-  if (error == dos_error::kNone && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = DosErrorFromErrno(errno);
-  if (error != dos_error::kNone) {
-    ::unlink(temporary_.c_str());
-    return error;
-  }
-  SyncFolder(target_.parent_path());
-  return dos_error::kNone;
+  return PutInPlace(temporary_, target_, error);
 }
 
 void ReplacementFile::Abandon() {
