@@ -1,6 +1,6 @@
 // The wheel list: generation by unranking to the closed file (C(80, 7) combinations, 1000 sets),
 // the same against the plain enumeration of every combination, every combination of 40 by 5
-// as a set, and viewing a 1000-set list page by page.
+// as a set (alone and on the working screen), and viewing a 1000-set list page by page.
 //
 // The enumeration comparison runs 40 by 7 (18,643,560 combinations, tens of milliseconds); with
 // NUMORA_WHEEL_BENCH_FULL=1 in the environment it also runs 80 by 7 (3,176,716,400
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/binomial.h"
+#include "common/console.h"
 #include "common/wheel_list.h"
 #include "tests/harness/harness.h"
 #include "tests/wheel/wheel_enumeration.h"
@@ -86,6 +87,23 @@ void EveryCombinationOfFortyByFive(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(plan.Combinations()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(EveryCombinationOfFortyByFive)->Unit(benchmark::kMillisecond);
+
+// The same through the program: the working screen's progress at each selection and a look at
+// the keyboard between two selections.
+void EveryCombinationOnTheWorkingScreen(benchmark::State& state) {
+  testing::Harness h;
+  h.InstallScreenLibrary();
+  WheelSession session(h.context);
+  session.console.OpenScreenLibrary(kScreenLibraryName);
+  session.UseColour(true);
+  session.settings.drawSize = " 5";
+  for (int n = 1; n <= 40; ++n) session.choice.pool.push_back(n);
+  session.choice.amount = static_cast<double>(Binomial(40, 5));
+  for (auto _ : state) RunGeneration(session);
+  state.counters["sets_per_second"] =
+      benchmark::Counter(session.choice.amount, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(EveryCombinationOnTheWorkingScreen)->Unit(benchmark::kMillisecond);
 
 // Enter at every prompt; each wait presents the screen, as the terminal keyboard does.
 class EnterAtEveryWait : public Keyboard {

@@ -204,11 +204,13 @@ ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) con
   };
   fs::path target = HostPath(dosName);
   std::error_code ec;
+  // Renaming over a link would replace the link; write where it points instead.
   if (fs::is_symlink(target, ec)) {
     if (fs::path real = fs::canonical(target, ec); !ec) target = real;
   }
   const auto old = StatOf(target);
   if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return fail(dos_error::kAccessDenied);
+  // The replacement keeps the permissions of the file it replaces.
   if (int code = CreateTemporary(target, file.temporary_, file.fd_); code != dos_error::kNone) return fail(code);
   file.target_ = target;
   if (old && S_ISREG(old->st_mode)) {

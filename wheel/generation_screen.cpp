@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
-#include "wheel/wheel_screen.h"
 #include "wheel/wheel_generation.h"
 #include "wheel/wheel_session.h"
 
@@ -30,14 +29,14 @@ WheelPlan PlanOf(const WheelSession& session) {
 }
 
 void DrawWorkingScreen(WheelSession& session, const WheelGeneration& generation, const WheelPlan& plan) {
-  SetListTextColour(session, 7, 0);
+  session.SetTextColour(7, 0);
   session.console.ShowScreen(0, 0, "WORKING-SCREEN");
-  SetListTextColour(session, 14, 4);
+  session.SetTextColour(14, 4);
   PrintText(session, 9, 35,
             NumberItem(static_cast<long>(plan.FreeCount())) + " from" + NumberItem(plan.setSize) +
                 " and selecting a total of");
   PrintText(session, 10, 12, NumberItem(plan.amount) + " out of " + CountWithCommas(generation.Combinations()));
-  SetListTextColour(session, 15, 4);
+  session.SetTextColour(15, 4);
   session.console.SetCursorVisible(false);
   PrintText(session, 11, 33, " Please wait ");
 }
@@ -54,7 +53,7 @@ void ShowSelection(WheelSession& session, const WheelGeneration& generation, Tim
   timing.projected = (static_cast<double>(generation.Combinations()) / static_cast<double>(generation.Interval()) -
                       selected) *
                      (timing.elapsed / selected);
-  const std::uint8_t attribute = ListColour(session, 15, 4);
+  const std::uint8_t attribute = session.Colour(15, 4);
   session.console.PrintAt(" Selection countdown " + NumberText(static_cast<long>(generation.Interval())) + "  ", 0, 12,
                           15, attribute);
   session.console.PrintAt(NumberText(static_cast<long>(generation.Selected())) + " Selected    ", 0, 12, 50,
@@ -70,7 +69,7 @@ bool StopWanted(WheelSession& session) {
     const Key answer = ReadUpperKey(session.ctx.keyboard);
     if (answer == "Y") return true;
     if (answer == "N") {
-      session.console.PrintAt(std::string(52, ' '), 0, 7, 15, ListColour(session, 7, 0));
+      session.console.PrintAt(std::string(52, ' '), 0, 7, 15, session.Colour(7, 0));
       return false;
     }
     session.ctx.speaker.Beep();
@@ -80,16 +79,16 @@ bool StopWanted(WheelSession& session) {
 void ShowProjectedTime(WheelSession& session, const Timing& timing) {
   if (timing.elapsed <= 1) return;
   double projected = timing.projected;
-  SetListTextColour(session, 15, 0);
+  session.SetTextColour(15, 0);
   if (projected < 60) {
     PrintText(session, 14, 15, " Projected time to complete (in minutes): ");
   } else {
     projected /= 60;
     PrintText(session, 14, 15, " Projected time to complete (in hours!): ");
   }
-  SetListTextColour(session, 14, 0);
+  session.SetTextColour(14, 0);
   session.console.Print(FormatPicture("######.#    ", projected));
-  SetListTextColour(session, 14, 4);
+  session.SetTextColour(14, 4);
 }
 
 }  // namespace

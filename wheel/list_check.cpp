@@ -10,7 +10,6 @@
 #include "common/number_text.h"
 #include "common/wheel_list.h"
 #include "wheel/list_parts.h"
-#include "wheel/wheel_screen.h"
 #include "wheel/wheel_session.h"
 
 namespace numora {
@@ -49,9 +48,9 @@ const Key kEscKey(1, kEsc);
 
 void DrawEmblems(WheelSession& session) {
   Console& console = session.console;
-  console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 14, 6), 0, 1, 1, 4, 13);
-  console.PrintAt("  LOTTERY  ", 0, 2, 2, ListColour(session, 14, 6));
-  console.PrintAt(" W H E E L ", 0, 3, 2, ListColour(session, 14, 6));
+  console.DrawBox(session.Colour(4, 4), 2, session.Colour(14, 6), 0, 1, 1, 4, 13);
+  console.PrintAt("  LOTTERY  ", 0, 2, 2, session.Colour(14, 6));
+  console.PrintAt(" W H E E L ", 0, 3, 2, session.Colour(14, 6));
   DrawReverseEmblem(console, 1, 69, session.ColourOn());
 }
 
@@ -94,36 +93,36 @@ struct WinningDraw {
 
 void DrawEntryScreen(WheelSession& session) {
   Console& console = session.console;
-  SetListTextColour(session, 7, 0);
-  ClearScreen(console, ListColour(session, 7, 0));
-  console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 8, 4), 0, 3, 20, 21, 60);
+  session.SetTextColour(7, 0);
+  ClearScreen(console, session.Colour(7, 0));
+  console.DrawBox(session.Colour(4, 4), 2, session.Colour(8, 4), 0, 3, 20, 21, 60);
   DrawEmblems(session);
-  SetListTextColour(session, 0, 4);
+  session.SetTextColour(0, 4);
   PrintText(session, 5, 32, " Winning Draw Input ");
   for (int f = 1; f <= kWinningFields; ++f) {
-    SetListTextColour(session, 7, 4);
+    session.SetTextColour(7, 4);
     PrintText(session, 5 + 2 * f, 38, NumberItem(static_cast<long>(f)));
-    SetListTextColour(session, 15, 4);
+    session.SetTextColour(15, 4);
     console.Print(" __ ");
   }
-  SetListTextColour(session, 14, 0);
+  session.SetTextColour(14, 0);
   PrintText(session, 8, 1, " Type each number ");
   PrintText(session, 9, 1, "   then  <ENTER>");
   PrintText(session, 12, 1, std::string(" ") + '\x18' + " to backup ");
 }
 
 void ShowEntryHint(WheelSession& session, int field) {
-  SetListTextColour(session, 14, 0);
+  session.SetTextColour(14, 0);
   PrintText(session, 17, 1, field == 6 ? "<Space> if no entry" : std::string(19, ' '));
   PrintText(session, 19, 1, field == 7 ? "<Space> if no entry" : std::string(19, ' '));
-  SetListTextColour(session, 15, 4);
+  session.SetTextColour(15, 4);
 }
 
 void ShowEntryRefusal(WheelSession& session, std::string_view message) {
   session.ctx.speaker.Beep();
-  SetListTextColour(session, 30, 4);
+  session.SetTextColour(30, 4);
   PrintText(session, kMessageRow, kMessageColumn, message);
-  SetListTextColour(session, 15, 4);
+  session.SetTextColour(15, 4);
 }
 
 // The seven fields of the winning draw; false on Esc.
@@ -132,7 +131,7 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
   auto& stored = draw.texts;
   int f = 1;
   std::string entry;
-  SetListTextColour(session, 15, 4);
+  session.SetTextColour(15, 4);
   bool hint = true;
   for (;;) {
     if (hint) ShowEntryHint(session, f);
@@ -176,7 +175,7 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
       continue;
     }
     stored[f - 1] = entry;
-    session.console.PrintAt(std::string(10, ' '), 0, kMessageRow, kMessageColumn, ListColour(session, 15, 4));
+    session.console.PrintAt(std::string(10, ' '), 0, kMessageRow, kMessageColumn, session.Colour(15, 4));
     if (f == 7) break;
     ++f;
     entry = stored[f - 1];
@@ -194,19 +193,19 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
 
 void DrawSearchScreen(WheelSession& session) {
   Console& console = session.console;
-  SetListTextColour(session, 7, 0);
+  session.SetTextColour(7, 0);
   console.SetCursorVisible(false);
-  ClearScreen(console, ListColour(session, 7, 0));
-  console.DrawBox(ListColour(session, 4, 4), 2, ListColour(session, 8, 4), 0, 9, 2, 17, 78);
+  ClearScreen(console, session.Colour(7, 0));
+  console.DrawBox(session.Colour(4, 4), 2, session.Colour(8, 4), 0, 9, 2, 17, 78);
   DrawEmblems(session);
-  SetListTextColour(session, 30, 0);
+  session.SetTextColour(30, 0);
   PrintText(session, 8, 28, " Searching for matches ");
-  SetListTextColour(session, 7, 4);
+  session.SetTextColour(7, 4);
   PrintText(session, 10, 8, "Any numbers which may occur below indicate the number of draws in ");
   PrintText(session, 11, 8, "your previously wheeled set which had the combination of matched ");
   PrintText(session, 12, 8, "numbers indicated above the numbers.                            ");
   PrintText(session, 14, 7, "   two       three      four        five         six        seven");
-  SetListTextColour(session, 15, 4);
+  session.SetTextColour(15, 4);
   PrintText(session, 16, 7, "   ___        ___        ___         ___         ___         ___");
 }
 
@@ -224,7 +223,7 @@ bool Search(WheelSession& session, const WinningDraw& draw) {
     ++tallies[c];
     if (c >= 2) {
       session.console.SetCursorVisible(false);
-      SetListTextColour(session, kTallyColour[c], 4);
+      session.SetTextColour(kTallyColour[c], 4);
       PrintText(session, 16, kTallyColumn[c], NumberItem(tallies[c]));
     }
   }
@@ -233,7 +232,7 @@ bool Search(WheelSession& session, const WinningDraw& draw) {
 
 // The question after the search; true for Y.
 bool WantsPrintout(WheelSession& session) {
-  SetListTextColour(session, 15, 0);
+  session.SetTextColour(15, 0);
   session.ctx.speaker.Beep();
   PrintText(session, 8, 28, "     End of Search     ");
   PrintText(session, 19, 1, "           Do you wish to print out some portion of these? (y/n) ");
@@ -256,9 +255,9 @@ int ChooseLevel(WheelSession& session, int winningCount) {
   PrintText(session, 19, 1, std::string("        Use ") + '\x1B' + "/" + '\x1A' +
                                 " to select level at and above which all will be printed ");
   PrintText(session, 20, 1, "                              <Enter> to select");
-  SetListTextColour(session, 9, 0);
+  session.SetTextColour(9, 0);
   PrintText(session, 25, 1, " <Esc> = Menu ");
-  SetListTextColour(session, 14, 4);
+  session.SetTextColour(14, 4);
   int level = 2;
   int shown = 0;
   for (;;) {
@@ -315,7 +314,7 @@ bool PrintMatches(WheelSession& session, const WinningDraw& draw, int level) {
 }  // namespace
 
 void CheckWheelList(WheelSession& session) {
-  if (!session.ctx.files.Exists(kWheelListFileName) || !OpenWheelList(session.ctx.files)) {
+  if (!OpenWheelList(session.ctx.files)) {
     ShowListProblem(session, kListUnreadableMessage);
     return;
   }

@@ -4,15 +4,6 @@
 
 namespace numora {
 
-std::uint8_t ListColour(const WheelSession& session, int foreground, int background, int mode) {
-  return RuleAttribute({foreground, background}, mode, session.ColourOn());
-}
-
-void SetListTextColour(WheelSession& session, int foreground, int background, int mode) {
-  const ColourPair pair = ApplyColourRule({foreground, background}, mode, session.ColourOn());
-  session.console.SetTextColour(pair.foreground, pair.background);
-}
-
 void PrintText(WheelSession& session, int row, int column, std::string_view text) {
   session.console.Locate(row, column);
   session.console.Print(text);
@@ -21,8 +12,8 @@ void PrintText(WheelSession& session, int row, int column, std::string_view text
 void ShowListProblem(WheelSession& session, std::string_view message) {
   session.ctx.speaker.Beep();
   session.console.SetCursorVisible(false);
-  session.console.PrintAt(std::string(80, ' '), 0, 25, 1, ListColour(session, 7, 0));
-  session.console.PrintAt(message.substr(0, 80), 0, 25, 1, ListColour(session, 12, 0));
+  session.console.PrintAt(std::string(80, ' '), 0, 25, 1, session.Colour(7, 0));
+  session.console.PrintAt(message.substr(0, 80), 0, 25, 1, session.Colour(12, 0));
   session.ctx.keyboard.Flush();
   session.ctx.keyboard.WaitKey();
 }

@@ -45,9 +45,9 @@ bool EscWaiting(WheelSession& session) {
 // --- View -----------------------------------------------------------------------------------
 
 void ShowHead(WheelSession& session, const ListHead& head) {
-  SetListTextColour(session, 15, 4, kColourReverse);
+  session.SetTextColour(15, 4, kColourReverse);
   PrintInRow(session, 1, 3, " " + PadTo(head.header, 76));
-  SetListTextColour(session, 14, 4, kColourReverse);
+  session.SetTextColour(14, 4, kColourReverse);
   const auto chunks = PoolChunks(head.pool);
   int row = 2;
   for (std::size_t i = 0; i < chunks.size(); ++i) {
@@ -55,14 +55,14 @@ void ShowHead(WheelSession& session, const ListHead& head) {
     PrintInRow(session, row++, 3, i == 2 ? PadTo(chunks[i], 77) : " " + PadTo(chunks[i], 76));
   }
   if (!head.keys.empty()) {
-    SetListTextColour(session, 15, 4, kColourReverse);
+    session.SetTextColour(15, 4, kColourReverse);
     PrintInRow(session, row, 3, " " + PadTo(head.keys, 76));
   }
 }
 
 // " - More - " at the foot of a full page; false when the user goes back to the menu.
 bool NextPage(WheelSession& session) {
-  SetListTextColour(session, 30, 1);
+  session.SetTextColour(30, 1);
   PrintText(session, 25, 36, " - More - ");
   for (;;) {
     const Key key = session.ctx.keyboard.WaitKey();
@@ -70,19 +70,19 @@ bool NextPage(WheelSession& session) {
     if (key == Key(1, kEnter)) break;
     session.ctx.speaker.Beep();
   }
-  session.console.PrintAt(std::string(80, ' '), 0, 25, 1, ListColour(session, 7, 1));
-  SetListTextColour(session, 7, 1);
+  session.console.PrintAt(std::string(80, ' '), 0, 25, 1, session.Colour(7, 1));
+  session.SetTextColour(7, 1);
   PrintText(session, 25, 1, " <ENTER> = Continue ");
-  for (int row = 5; row <= kLastSetRow; ++row) session.console.PrintAt(std::string(80, ' '), 0, row, 1, ListColour(session, 7, 0));
-  SetListTextColour(session, 1, 7, kColourReverse);
+  for (int row = 5; row <= kLastSetRow; ++row) session.console.PrintAt(std::string(80, ' '), 0, row, 1, session.Colour(7, 0));
+  session.SetTextColour(1, 7, kColourReverse);
   PrintText(session, 25, 63, " <ESCAPE> = Menu ");
-  SetListTextColour(session, 10, 0, kColourReverse);
+  session.SetTextColour(10, 0, kColourReverse);
   return true;
 }
 
 // The sets three to a row; false when the user goes back to the menu.
 bool ShowSets(WheelSession& session, WheelListReader& reader) {
-  SetListTextColour(session, 10, 0, kColourReverse);
+  session.SetTextColour(10, 0, kColourReverse);
   int row = kFirstSetRow;
   int column = kFirstSetColumn;
   while (auto set = reader.Next()) {
@@ -194,9 +194,9 @@ void ViewWheelList(WheelSession& session) {
     ShowListProblem(session, kListUnreadableMessage);
     return;
   }
-  SetListTextColour(session, 7, 0);
+  session.SetTextColour(7, 0);
   session.console.SetCursorVisible(false);
-  ClearScreen(session.console, ListColour(session, 7, 0));
+  ClearScreen(session.console, session.Colour(7, 0));
   for (int row = 1; row <= 5; ++row) PrintText(session, row, 2, std::string(78, ' '));
   ListHead head;
   if (ReadHead(*reader, head)) {
@@ -211,7 +211,7 @@ void ViewWheelList(WheelSession& session) {
 void PrintWheelList(WheelSession& session) {
   Console& console = session.console;
   if (session.ctx.printer.Status() != kPrinterReady) {
-    const std::uint8_t frame = ListColour(session, 8, 1);
+    const std::uint8_t frame = session.Colour(8, 1);
     console.DrawBox(frame, 2, frame, 0, 9, 17, 13, 65);
     console.PrintAt(" Printer Problem: Correct and type any key. ", 0, 11, 19,
                     static_cast<std::uint8_t>(MakeAttribute(14, 1)));
