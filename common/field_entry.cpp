@@ -51,7 +51,7 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
     if (rules.upperCaseKeys) key = UpperKey(key);
     if (key == Key(1, kEsc)) return;
     if (key == Key(1, kEnter)) {
-      if (!buffer.empty()) return;
+      if (!buffer.empty() || rules.emptyEnterReturns) return;
       if (type >= field_type::kDigitsOrLast && rules.lastOnEmptyEnter) {
         buffer = kLastEntry;
         return;

@@ -48,7 +48,9 @@ void RemoveLeftovers(ProgramFrame& frame) {
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks) {
   const int library = frame.console.OpenScreenLibrary(kScreenLibraryName);
   SettingsRead read = ReadSettings(frame.ctx.files);
-  if (read.state == SettingsState::kMissing) return EndWithLine(frame, {kSettingsMissingMessage}, 1);
+  if (read.state == SettingsState::kMissing && checks.settingsNeeded) {
+    return EndWithLine(frame, {kSettingsMissingMessage}, 1);
+  }
   frame.settings = std::move(read.settings);
   RemoveLeftovers(frame);
   frame.UseColour(ColourOn(frame.settings));

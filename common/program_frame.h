@@ -61,6 +61,8 @@ struct StartChecks {
   std::optional<ClosingText> closed;
   // Whether a missing screen library stops the program.
   bool libraryNeeded = true;
+  // Whether a missing settings file stops the program; when not, the settings stay empty.
+  bool settingsNeeded = true;
 };
 
 // Removes the temporary files that killed programs left in the working folder and, once the

@@ -46,4 +46,15 @@ void DrawEmblem(Console& console, int row, int column, bool colourOn) {
   console.PrintAt("\xC0", 0, row + 2, column + 5, white);
 }
 
+void DrawReverseEmblem(Console& console, int row, int column, bool colourOn) {
+  DrawEmblem(console, row, column, colourOn);
+  if (colourOn) return;
+  VideoMemory& video = console.ctx.video();
+  for (int r = row; r < row + 3; ++r) {
+    for (int c = column; c < column + 7; ++c) {
+      if (VideoMemory::OnScreen(r, c)) video.Put(r, c, video.Char(r, c), 0x70);
+    }
+  }
+}
+
 }  // namespace numora

@@ -1,6 +1,7 @@
 // Start-up and the menu loop of the main menu program.
 #include "menu/main_menu.h"
 
+#include "common/binomial.h"
 #include "common/number_text.h"
 #include "common/program_frame.h"
 #include "menu/feature_menus.h"

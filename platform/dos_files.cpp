@@ -55,6 +55,18 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Renames a filled temporary file over its target; when the filling (`error`) or the rename
+// failed, the temporary file goes and the target stays as it was.
+int PutInPlace(const fs::path& temporary, const fs::path& target, int error) {
+  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
+  if (error != dos_error::kNone) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(target.parent_path());
+  return dos_error::kNone;
+}
+
 FoundFile MakeHit(std::string name, const struct stat& st) {
   FoundFile hit{};
   hit.name = std::move(name);
@@ -188,13 +200,90 @@ int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) con
   int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
   // A cut here (a kill between the two steps) leaves the old file and a stray temporary one.
   if (error == dos_error::kNone) BeforeWrite();
-  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
-  if (error != dos_error::kNone) {
-    ::unlink(temporary.c_str());
-    return error;
+  return PutInPlace(temporary, target, error);
+}
+
+ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) const {
+  ReplacementFile file;
+  auto fail = [&](int code) {
+    if (error) *error = code;
+    return ReplacementFile{};
+  };
+  fs::path target = HostPath(dosName);
+  std::error_code ec;
+  // Renaming over a link would replace the link; write where it points instead.
+  if (fs::is_symlink(target, ec)) {
+    if (fs::path real = fs::canonical(target, ec); !ec) target = real;
   }
-  SyncFolder(target.parent_path());
-  return dos_error::kNone;
+  const auto old = StatOf(target);
+  if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return fail(dos_error::kAccessDenied);
+  // The replacement keeps the permissions of the file it replaces.
+  BeforeWrite();
+  if (int code = CreateTemporary(target, file.temporary_, file.fd_); code != dos_error::kNone) return fail(code);
+  file.target_ = target;
+  file.gate_ = gate_;
+  if (old && S_ISREG(old->st_mode)) {
+    file.keepMode_ = true;
+    file.keptMode_ = old->st_mode & 07777;
+  }
+  if (error) *error = dos_error::kNone;
+  return file;
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept { *this = std::move(other); }
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    fd_ = std::exchange(other.fd_, -1);
+    gate_ = other.gate_;
+    error_ = other.error_;
+    keepMode_ = other.keepMode_;
+    keptMode_ = other.keptMode_;
+    offset_ = other.offset_;
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+    buffer_ = std::move(other.buffer_);
+  }
+  return *this;
+}
+
+ReplacementFile::~ReplacementFile() { Abandon(); }
+
+void ReplacementFile::Write(std::string_view bytes) {
+  if (fd_ < 0 || error_ != dos_error::kNone) return;
+  buffer_.append(bytes);
+  if (buffer_.size() >= (1u << 16)) Flush();
+}
+
+void ReplacementFile::Flush() {
+  if (error_ == dos_error::kNone && !buffer_.empty()) {
+    if (gate_) gate_->BeforeWrite();
+    const SignalsHeld held;
+    error_ = WriteAll(fd_, buffer_, static_cast<off_t>(offset_));
+    offset_ += static_cast<std::int64_t>(buffer_.size());
+  }
+  buffer_.clear();
+}
+
+int ReplacementFile::Commit() {
+  if (fd_ < 0) return dos_error::kAccessDenied;
+  Flush();
+  // A cut from here on (a kill before the rename) leaves the old file and a stray temporary one.
+  if (gate_ && error_ == dos_error::kNone) gate_->BeforeWrite();
+  const SignalsHeld held;
+  int error = error_;
+  if (error == dos_error::kNone && keepMode_ && ::fchmod(fd_, keptMode_) != 0) error = DosErrorFromErrno(errno);
+  if (error == dos_error::kNone && ::fsync(fd_) != 0) error = DosErrorFromErrno(errno);
+  if (::close(std::exchange(fd_, -1)) != 0 && error == dos_error::kNone) error = DosErrorFromErrno(errno);
+  return PutInPlace(temporary_, target_, error);
+}
+
+void ReplacementFile::Abandon() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
+  buffer_.clear();
 }
 
 namespace {

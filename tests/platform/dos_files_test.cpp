@@ -249,6 +249,39 @@ TEST(DosFiles, FailedReplaceLeavesOldFileAndNoTemporary) {
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"LOCKED.DAT", "NUMFILS.DAT", "PLAIN"}));
 }
 
+TEST(DosFiles, ReplacementWrittenInPiecesAppearsOnlyOnCommit) {
+  TempDir dir;
+  dir.Write("DRW-SIX.DAT", "old");
+  fs::permissions(dir.path() / "DRW-SIX.DAT", fs::perms::owner_read | fs::perms::owner_write);
+  DosFiles files(dir.path());
+  std::string expected;
+  {
+    ReplacementFile dropped = files.BeginReplace("drw-six.dat");
+    ASSERT_TRUE(dropped.IsOpen());
+    dropped.Write("never seen");
+  }
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"DRW-SIX.DAT"});
+  ReplacementFile file = files.BeginReplace("drw-six.dat");
+  for (int i = 0; i < 20000; ++i) {  // more than the buffer holds
+    const std::string line = "\"" + std::to_string(i) + "\"\r\n";
+    file.Write(line);
+    expected += line;
+  }
+  EXPECT_EQ(dir.Read("DRW-SIX.DAT"), "old");
+  EXPECT_EQ(file.Commit(), dos_error::kNone);
+  EXPECT_EQ(dir.Read("DRW-SIX.DAT"), expected);
+  EXPECT_EQ(fs::status(dir.path() / "DRW-SIX.DAT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"DRW-SIX.DAT"});
+
+  int error = 0;
+  MakeReadOnly(dir.path() / "DRW-SIX.DAT");
+  EXPECT_FALSE(files.BeginReplace("DRW-SIX.DAT", &error).IsOpen());
+  EXPECT_EQ(error, dos_error::kAccessDenied);
+  EXPECT_FALSE(files.BeginReplace("NOWHERE\\X.DAT", &error).IsOpen());
+  EXPECT_EQ(error, dos_error::kPathNotFound);
+  EXPECT_EQ(ReplacementFile{}.Commit(), dos_error::kAccessDenied);
+}
+
 TEST(DosFiles, ReplaceInReadOnlyFolderFailsAndKeepsOldFile) {
   if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   TempDir dir;
