@@ -121,6 +121,14 @@ std::string DisplayName(std::string_view nameField) {
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }
 
+std::string_view DrawFileWriteFailure(int error) {
+  switch (error) {
+    case dos_error::kAccessDenied: return " The draw file is read-only: the change was not saved ";
+    case dos_error::kDiskFull: return " The disk is full: the change was not saved ";
+    default: return " The draw file cannot be written: the change was not saved ";
+  }
+}
+
 std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name) {
   if (!IsPlainDosName(name)) return std::nullopt;
   std::string path(prefix);
