@@ -13,7 +13,6 @@ bool AllZeroBytes(const DrawRecord& record) {
   return record.Bytes().find_first_not_of('\0') == std::string::npos;
 }
 
-
 }  // namespace
 
 int OpenDrawFile(EditorRun& run) {
