@@ -1,7 +1,10 @@
 #pragma once
 // Drives a whole program in-process: scripted keys, a fake clock, a temporary working
 // directory, and recording doubles for the speaker, printer and program starts.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -141,6 +144,29 @@ class CutWriteAt : public WriteGate {
 
  private:
   int left_;
+};
+
+// A full disk while it lives: no file may grow past `bytes` (RLIMIT_FSIZE); a write beyond
+// fails with "disk full" instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
 };
 
 struct RunResult {
