@@ -121,7 +121,7 @@ EntryAnswer DateEntry::Take(const Key& key) {
   if (IsKey(key, kEnter)) {
     date_ = ParseDrawDate(text_);
     if (date_) return {EntryStep::kDone, {}};
-    constexpr std::string_view kForm = "type the date as m/d/yy, for example 3/20/16";
+    constexpr std::string_view kForm = "type it as m/d/yy, for example 3/20/16";
     if (text_.empty()) return Refused("Type the date of the draw as m/d/yy, for example 3/20/16");
     const bool shaped = std::count_if(text_.begin(), text_.end(), [](char c) { return c == '/' || c == '-'; }) == 2;
     if (shaped) return Refused("There is no " + text_ + " in the calendar: " + std::string(kForm));

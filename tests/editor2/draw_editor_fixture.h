@@ -10,6 +10,7 @@
 #include "common/draw_date.h"
 #include "common/drawfile.h"
 #include "editor2/draw_editor.h"
+#include "editor2/draw_editor_state.h"
 #include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
