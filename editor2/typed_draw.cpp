@@ -85,11 +85,14 @@ EntryAnswer NumbersEntry::Take(const Key& key) {
     return {};
   }
   if (IsSeparator(key) || IsKey(key, kEnter)) {
-    if (!current_.empty()) {
+    const bool endsANumber = !current_.empty();
+    if (endsANumber) {
       if (EntryAnswer finished = FinishNumber(); finished.step == EntryStep::kRefused) return finished;
     }
     if (!IsKey(key, kEnter)) return {};
     if (Complete()) return {EntryStep::kDone, {}};
+    // Enter after a number separates it from the next; Enter on its own asks for the draw.
+    if (endsANumber) return {};
     const long missing = drawSize_ - static_cast<long>(numbers_.size());
     return Refused("A draw has " + Count(drawSize_, " number", " numbers") + ": " +
                    Count(missing, " is", " are") + " still missing");

@@ -57,6 +57,22 @@ inline std::string StoredDraw(const std::vector<long>& numbers, std::string_view
   return LotteryBytes({{numbers, std::string(date)}}).substr(kDrawRecordLength);
 }
 
+// The draw number a list row shows, 0 for none; `marked` tells whether the row is selected.
+inline long DrawOnRow(const std::string& row, bool* marked = nullptr) {
+  if (marked) *marked = row.rfind(" ►", 0) == 0;
+  const std::size_t dot = row.find('.');
+  return dot == std::string::npos || dot < 4 ? 0 : std::stol(row.substr(dot - 4, 4));
+}
+
+inline long SelectedDraw(const Harness& h) {
+  for (const std::string& row : h.TextRows(kListTop, kListTop + kListLines - 1)) {
+    bool marked = false;
+    const long draw = DrawOnRow(row, &marked);
+    if (marked) return draw;
+  }
+  return 0;
+}
+
 struct DrawEditorFixture {
   explicit DrawEditorFixture(long draws = 20) : DrawEditorFixture(TwiceWeekly(draws)) {}
   explicit DrawEditorFixture(const std::vector<FixtureDraw>& draws) {

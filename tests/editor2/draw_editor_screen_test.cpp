@@ -27,22 +27,6 @@ TEST(DrawEditorScreen, OpensOnTheLatestDrawsWithTheLotteryAndTheKeys) {
             "." + std::string(60, 's') + ".");
 }
 
-// The draw number a list row shows, 0 for none; `marked` tells whether the row is selected.
-long DrawOnRow(const std::string& row, bool* marked = nullptr) {
-  if (marked) *marked = row.rfind(" ►", 0) == 0;
-  const std::size_t dot = row.find('.');
-  return dot == std::string::npos || dot < 4 ? 0 : std::stol(row.substr(dot - 4, 4));
-}
-
-long SelectedDraw(const Harness& h) {
-  for (const std::string& row : h.TextRows(kListTop, kListTop + kListLines - 1)) {
-    bool marked = false;
-    const long draw = DrawOnRow(row, &marked);
-    if (marked) return draw;
-  }
-  return 0;
-}
-
 TEST(DrawEditorScreen, PagesHomeEndAndArrowsMoveTheSelection) {
   struct Move {
     const char* name;
