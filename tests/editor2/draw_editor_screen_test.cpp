@@ -27,6 +27,19 @@ TEST(DrawEditorScreen, OpensOnTheLatestDrawsWithTheLotteryAndTheKeys) {
             "." + std::string(60, 's') + ".");
 }
 
+TEST(DrawEditorScreen, MonochromeShowsTheSelectedDrawInReverse) {
+  DrawEditorFixture run(20);
+  run.h.dir.Write("AN-4.DAT", "\"C:\",\"LOTTO.ZEV\",\" 49\",\" 6\",\"\\\",\" 0\",\"LOTTO\",\" 1\",\" 1\",\" 0\",\"\",\"OPEN\"\r\n");
+  run.Keys("a5");
+  run.Run();
+  // The keys panel keeps its bright letters and frame: the library's own monochrome.
+  const std::map<std::uint8_t, char> legend{{0x07, '.'}, {0x70, 'r'}, {0x0F, 'b'}};
+  EXPECT_EQ(run.h.AttrRows(22, 23, legend),
+            (std::vector<std::string>{"." + std::string(60, 'r') + ".." + std::string(16, 'b') + ".",
+                                      std::string(19, '.') + std::string(19, 'r') + std::string(42, '.')}))
+      << ScreenDump(run.h);
+}
+
 TEST(DrawEditorScreen, PagesHomeEndAndArrowsMoveTheSelection) {
   struct Move {
     const char* name;
