@@ -83,16 +83,8 @@ TEST_P(DrawEditorCrash, ACutWriteLeavesTheOldHistoryOrTheNewOne) {
   for (int cut = 1;; ++cut) {
     ASSERT_LT(cut, 20) << "the change never finished";
     DrawEditorFixture run(20);
-    testing::CutWriteAt gate(cut);
-    run.h.files.SetWriteGate(&gate);
     run.Keys(GetParam().keys);
-    bool wasCut = false;
-    try {
-      run.Run();
-    } catch (const WriteCut&) {
-      wasCut = true;
-    }
-    run.h.files.SetWriteGate(nullptr);
+    const bool wasCut = run.h.RunCutAt(RunDrawEditor, cut);
     const std::string now = run.FileBytes();
     EXPECT_TRUE(now == before || now == after || now == between) << "cut at write " << cut;
     if (!wasCut) {
@@ -110,16 +102,8 @@ TEST(DrawEditorCrash, MakingRoomCutAtAnyWriteLosesNoDraw) {
   for (int cut = 1;; ++cut) {
     ASSERT_LT(cut, 20) << "make-room never finished";
     DrawEditorFixture run(998);
-    testing::CutWriteAt gate(cut);
-    run.h.files.SetWriteGate(&gate);
     run.Keys("ay");
-    bool wasCut = false;
-    try {
-      run.Run();
-    } catch (const WriteCut&) {
-      wasCut = true;
-    }
-    run.h.files.SetWriteGate(nullptr);
+    const bool wasCut = run.h.RunCutAt(RunDrawEditor, cut);
     // The old draws, followed by the draws the lottery still holds, cover the whole history.
     const std::string old = run.h.dir.Exists("LOTTO.OLD") ? run.h.dir.Read("LOTTO.OLD") : std::string();
     const std::string kept = run.FileBytes();

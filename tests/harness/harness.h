@@ -180,6 +180,9 @@ class Harness {
  public:
   Harness();
   RunResult Run(ProgramMain program);
+  // Runs the program with the n-th write of the file layer cut (CutWriteAt); true when the cut
+  // came, false when the run ended before that write.
+  bool RunCutAt(ProgramMain program, int n);
   // Copies the screen library the build made into the working directory.
   void InstallScreenLibrary() const;
 
