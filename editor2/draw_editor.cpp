@@ -111,6 +111,22 @@ bool OfferMakeRoom(DrawEditorRun& run) {
   return true;
 }
 
+// The list keeps the draws in the order they were drawn: a draw's date may not come before the
+// draw above it nor after the draw below it (draws whose dates cannot be read do not count). Why
+// a date typed for draw `index` (the count for a new draw) breaks that order, or "".
+std::string OutOfOrder(const DrawEditorRun& run, long index, const DrawDate& typed) {
+  const auto dateOf = [&run](long i) { return ParseDrawDate(run.history.draws[static_cast<std::size_t>(i)].Field(kDateField)); };
+  const auto before = index > 0 ? dateOf(index - 1) : std::nullopt;
+  const auto after = index + 1 < run.DrawCount() ? dateOf(index + 1) : std::nullopt;
+  if (before && typed < *before) {
+    return "Draw " + Plain(index) + " is of " + StoredDateText(*before) + ": draw " + Plain(index + 1) + " cannot come before it";
+  }
+  if (after && typed > *after) {
+    return "Draw " + Plain(index + 2) + " is of " + StoredDateText(*after) + ": draw " + Plain(index + 1) + " cannot come after it";
+  }
+  return {};
+}
+
 std::string OfferedNextDate(DrawEditorRun& run) {
   if (const auto next = NextDrawDate(run.history.draws)) return StoredDateText(*next);
   if (!run.history.draws.empty()) return {};
@@ -124,12 +140,9 @@ void AddTypedDraw(DrawEditorRun& run) {
   NumbersEntry numbers(run.drawSize, run.highest);
   DateEntry date;
   date.Offer(OfferedNextDate(run));
-  const auto latest = run.history.draws.empty() ? std::nullopt : ParseDrawDate(run.history.draws.back().Field(kDateField));
-  const DateCheck afterLatest = [&](const DrawDate& typed) {
-    if (!latest || typed > *latest) return std::string();
-    return "The latest draw is of " + StoredDateText(*latest) + ": a new draw comes after it";
-  };
-  if (!TypeDraw(run, "New draw", numbers, date, afterLatest)) return;
+  const long count = run.DrawCount();
+  const DateCheck inOrder = [&run, count](const DrawDate& typed) { return OutOfOrder(run, count, typed); };
+  if (!TypeDraw(run, "New draw", numbers, date, inOrder)) return;
   const DrawRecord draw = DrawWith(DrawRecord(), numbers.Sorted(), *date.Date(), run.drawSize);
   if (!Written(run, AddDraw(run, draw))) return;
   run.selected = run.DrawCount() - 1;
@@ -146,7 +159,8 @@ void ChangeSelectedDraw(DrawEditorRun& run) {
   numbers.Offer(DrawNumbers(old, run.drawSize));
   DateEntry date;
   date.Offer(DateOf(old));
-  if (!TypeDraw(run, "Draw " + Plain(index + 1), numbers, date, [](const DrawDate&) { return std::string(); })) return;
+  const DateCheck inOrder = [&run, index](const DrawDate& typed) { return OutOfOrder(run, index, typed); };
+  if (!TypeDraw(run, "Draw " + Plain(index + 1), numbers, date, inOrder)) return;
   const DrawRecord draw = DrawWith(old, numbers.Sorted(), *date.Date(), run.drawSize);
   if (draw == old) return SayNote(run, "The draw is as it was");
   if (!Written(run, ChangeDraw(run, index, draw))) return;

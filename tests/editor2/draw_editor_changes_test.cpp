@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                 " There is no 2/29/27 in the calendar: type it as m/d/yy, for example 3/20/16"},
         Refusal{"NotADate", "1 2 3 4 5 6\r12/2027\r", " New draw  Numbers 1 2 3 4 5 6                     Date  12/2027",
                 " 12/2027 is not a date: type it as m/d/yy, for example 3/20/16"},
-        Refusal{"NotAfterTheLatest", "1 2 3 4 5 6\r12/19/26\r",
-                " New draw  Numbers 1 2 3 4 5 6                     Date  12/19/26",
-                " The latest draw is of 12/19/26: a new draw comes after it"}),
+        Refusal{"BeforeTheLatest", "1 2 3 4 5 6\r12/18/26\r",
+                " New draw  Numbers 1 2 3 4 5 6                     Date  12/18/26",
+                " Draw 20 is of 12/19/26: draw 21 cannot come before it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawEditorAdd, DatesAreReadAgainstTheCalendarAndStoredAsMmDdYy) {
@@ -96,7 +96,8 @@ TEST(DrawEditorAdd, DatesAreReadAgainstTheCalendarAndStoredAsMmDdYy) {
     const char* date;
     const char* stored;
   };
-  for (const Typed typed : {Typed{"2/29/28", "02/29/28"}, Typed{"1/5/2027", "01/05/27"}, Typed{"12-31-26", "12/31/26"}}) {
+  for (const Typed typed : {Typed{"2/29/28", "02/29/28"}, Typed{"1/5/2027", "01/05/27"}, Typed{"12-31-26", "12/31/26"},
+                            Typed{"12/19/26", "12/19/26"}}) {
     DrawEditorFixture run(20);
     run.Extended(scan::kIns);
     run.Keys("6 5 4 3 2 1\r");
@@ -129,18 +130,14 @@ TEST(DrawEditorAdd, OnAnEmptyLotteryTodayIsOffered) {
   EXPECT_EQ(run.FileBytes(), LotteryBytes({{{1, 2, 3, 4, 5, 6}, "12/22/26"}})) << ScreenDump(run.h);
 }
 
-std::vector<FixtureDraw> WithLatest(std::vector<FixtureDraw> draws, std::vector<long> numbers, std::string date) {
-  draws.push_back({std::move(numbers), std::move(date)});
-  return draws;
-}
-
 TEST(DrawEditorChange, ADateTypedOverTheOfferReplacesItWhole) {
-  const std::vector<FixtureDraw> draws = WithLatest(TwiceWeekly(5), {3, 12, 19, 27, 38, 45}, "03/19/16");
+  const std::vector<FixtureDraw> draws = {
+      {{1, 2, 3, 4, 5, 6}, "03/12/16"}, {{7, 8, 9, 10, 11, 12}, "03/16/16"}, {{3, 12, 19, 27, 38, 45}, "03/19/16"}};
   {
     DrawEditorFixture offered(draws);
     offered.Enter();
     offered.Run();
-    EXPECT_EQ(offered.EntryLine(), " Draw 6    Numbers 3 12 19 27 38 45                Date  03/19/16") << ScreenDump(offered.h);
+    EXPECT_EQ(offered.EntryLine(), " Draw 3    Numbers 3 12 19 27 38 45                Date  03/19/16") << ScreenDump(offered.h);
   }
   DrawEditorFixture run(draws);
   run.Enter();
@@ -148,8 +145,28 @@ TEST(DrawEditorChange, ADateTypedOverTheOfferReplacesItWhole) {
   run.Keys("3/20/16");
   run.Enter();
   run.Run();
-  EXPECT_EQ(run.Record(7), StoredDraw({3, 12, 19, 27, 38, 45}, "03/20/16"));
-  EXPECT_EQ(run.Message(), " Changed draw 6 of 03/20/16: 3 12 19 27 38 45");
+  EXPECT_EQ(run.Record(4), StoredDraw({3, 12, 19, 27, 38, 45}, "03/20/16"));
+  EXPECT_EQ(run.Message(), " Changed draw 3 of 03/20/16: 3 12 19 27 38 45");
+}
+
+TEST(DrawEditorChange, ADateStaysBetweenTheDrawsAroundIt) {
+  struct Typed {
+    const char* date;
+    const char* message;  // "" when the date is taken
+  };
+  // Draw 3 of 5 lies between 12/09/26 (draw 2) and 12/16/26 (draw 4).
+  for (const Typed typed : {Typed{"12/8/26", " Draw 2 is of 12/09/26: draw 3 cannot come before it"},
+                            Typed{"12/17/26", " Draw 4 is of 12/16/26: draw 3 cannot come after it"},
+                            Typed{"12/9/26", " Changed draw 3 of 12/09/26: 4 11 18 25 32 39"},
+                            Typed{"12/16/2026", " Changed draw 3 of 12/16/26: 4 11 18 25 32 39"}}) {
+    DrawEditorFixture run(5);
+    run.Extended(scan::kUp, 2);
+    run.Keys("c\r");
+    run.Keys(typed.date);
+    run.Enter();
+    run.Run();
+    EXPECT_EQ(run.Message(), typed.message) << typed.date << ScreenDump(run.h);
+  }
 }
 
 TEST(DrawEditorChange, NumbersTypedOverTheOfferAreStoredSortedAndTheRestOfTheRecordKept) {
