@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/keys.h"
 #include "common/number_text.h"
@@ -57,13 +58,14 @@ bool Written(DrawEditorRun& run, int error) {
 using DateCheck = std::function<std::string(const DrawDate&)>;
 
 // The numbers and then the date, on the entry line; false when Esc gave up.
+// `typedAhead` is a key the list took that belongs to the numbers.
 bool TypeDraw(DrawEditorRun& run, std::string_view title, NumbersEntry& numbers, DateEntry& date,
-              const DateCheck& check) {
+              const DateCheck& check, Key typedAhead = {}) {
   bool onDate = false;
   for (;;) {
     DrawEntryLine(run, title, {"Numbers", numbers.Text(), numbers.Width(), !onDate, numbers.Offered()},
                   {"Date", date.Text(), DateEntry::kWidth, onDate, date.Offered()});
-    const Key key = ReadUpperKey(run.ctx.keyboard);
+    const Key key = typedAhead.empty() ? ReadUpperKey(run.ctx.keyboard) : std::exchange(typedAhead, Key());
     // Backspace on an empty date goes back to the numbers.
     if (onDate && IsKey(key, kBackspace) && date.Text().empty()) {
       onDate = false;
@@ -134,15 +136,19 @@ std::string OfferedNextDate(DrawEditorRun& run) {
   return today ? StoredDateText(*today) : std::string();
 }
 
-void AddTypedDraw(DrawEditorRun& run) {
+// A new draw; `firstDigit` is the digit that started it from the list, if any.
+void AddTypedDraw(DrawEditorRun& run, Key firstDigit = {}) {
   if (!CanChange(run)) return;
-  if (run.DrawCount() >= kMostDraws && !OfferMakeRoom(run)) return;
+  if (run.DrawCount() >= kMostDraws) {
+    if (!OfferMakeRoom(run)) return;
+    firstDigit.clear();  // the question came between: the digit was an answer to nothing
+  }
   NumbersEntry numbers(run.drawSize, run.highest);
   DateEntry date;
   date.Offer(OfferedNextDate(run));
   const long count = run.DrawCount();
   const DateCheck inOrder = [&run, count](const DrawDate& typed) { return OutOfOrder(run, count, typed); };
-  if (!TypeDraw(run, "New draw", numbers, date, inOrder)) return;
+  if (!TypeDraw(run, "New draw", numbers, date, inOrder, firstDigit)) return;
   const DrawRecord draw = DrawWith(DrawRecord(), numbers.Sorted(), *date.Date(), run.drawSize);
   if (!Written(run, AddDraw(run, draw))) return;
   run.selected = run.DrawCount() - 1;
@@ -256,6 +262,8 @@ void HandleKey(DrawEditorRun& run, const Key& key) {
   }
   ClearMessage(run);
   if (IsKey(key, 'A')) return AddTypedDraw(run);
+  // The weekly task in the fewest keys: a digit in the list starts the new draw with it.
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return AddTypedDraw(run, key);
   if (IsKey(key, kEnter) || IsKey(key, 'C')) return ChangeSelectedDraw(run);
   if (IsKey(key, 'D')) return DeleteSelectedDraw(run);
   if (IsKey(key, 'U')) return UndoChange(run);

@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                 " Draw 20 is of 12/19/26: draw 21 cannot come before it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DrawEditorAdd, ADigitInTheListStartsTheNewDrawWithIt) {
+  for (const long draws : {20L, 998L}) {
+    DrawEditorFixture run(draws);
+    run.Keys(draws == 998 ? "4y4 8 15 16 23 42\r\r" : "4 8 15 16 23 42\r\r");
+    run.Run();
+    EXPECT_EQ(run.Message(), " Added draw " + std::to_string(std::min(draws, 898L) + 1) + " of 12/23/26: 4 8 15 16 23 42")
+        << draws << ScreenDump(run.h);
+  }
+}
+
 TEST(DrawEditorAdd, DatesAreReadAgainstTheCalendarAndStoredAsMmDdYy) {
   struct Typed {
     const char* date;
