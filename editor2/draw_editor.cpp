@@ -17,6 +17,9 @@ namespace numora {
 namespace {
 
 constexpr std::string_view kClosedLine = "          Type ZEV to run Numora";
+// The message row holds 78 characters: the suite's longer notice would be cut.
+constexpr std::string_view kOutOfRangeNotice =
+    "Draw size or highest number out of range in the file: read as far as it fits";
 
 std::string Plain(long value) { return std::to_string(value); }
 
@@ -283,6 +286,7 @@ int RunDrawEditor(Context& ctx) {
   DrawFixedScreen(run);
   Refresh(run);
   if (!run.lotterySelected) SayRefusal(run, TrimBlanks(kNoLotterySelectedNotice));
+  if (HeaderOf(run.history.header).outOfRange) SayRefusal(run, kOutOfRangeNotice);
   for (;;) {
     const Key key = ReadUpperKey(run.ctx.keyboard);
     if (IsKey(key, kEsc)) break;

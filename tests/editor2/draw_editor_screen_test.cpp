@@ -101,6 +101,16 @@ TEST(DrawEditorScreen, AJumpToNoDateSaysSoAndKeepsTheField) {
   EXPECT_EQ(run.ErrorTunes(), 1);
 }
 
+TEST(DrawEditorScreen, AHeaderOutOfRangeIsSaidAndReadAsFarAsItFits) {
+  DrawEditorFixture run(3);
+  std::string file = run.FileBytes();
+  file.replace(7, 3, "150");
+  run.WriteDrawFile(file);
+  run.Run();
+  EXPECT_EQ(run.h.TextRows(2, 2).front(), "│LOTTO│      3 draws of 6 numbers from 1 to 99            ┌─────────────┐");
+  EXPECT_EQ(run.Message(), " Draw size or highest number out of range in the file: read as far as it fits");
+}
+
 TEST(DrawEditorScreen, EscGoesBackToTheMainMenuThroughTheReloadScreen) {
   DrawEditorFixture run(3);
   run.Esc();
