@@ -235,6 +235,13 @@ void JumpToDate(DrawEditorRun& run) {
   ClearMessage(run);
 }
 
+void ShowHelp(DrawEditorRun& run) {
+  run.console.ShowScreen(0, 0, kHelpScreen);
+  ReadUpperKey(run.ctx.keyboard);
+  DrawFixedScreen(run);
+  Refresh(run);
+}
+
 void MoveSelection(DrawEditorRun& run, long to, long firstTo) {
   run.selected = to;
   run.first = firstTo;
@@ -271,6 +278,7 @@ void HandleKey(DrawEditorRun& run, const Key& key) {
   if (IsKey(key, 'D')) return DeleteSelectedDraw(run);
   if (IsKey(key, 'U')) return UndoChange(run);
   if (IsKey(key, 'J')) return JumpToDate(run);
+  if (IsKey(key, '?') || IsKey(key, '/')) return ShowHelp(run);
   SayRefusal(run, "");
 }
 

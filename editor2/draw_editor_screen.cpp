@@ -11,7 +11,7 @@ namespace numora {
 namespace {
 
 constexpr std::string_view kTitle = " DRAW EDITOR ";
-constexpr std::string_view kKeyLine = "<Esc> = Main Menu";
+constexpr std::string_view kKeyLine = "<Esc> = Main Menu                 ? = Help";
 constexpr std::string_view kNoDraws = "No draws yet: press <Ins> to type the first one";
 constexpr int kListLeft = 2;
 constexpr int kListWidth = 60;  // columns 2 to 61, left of the keys panel

@@ -10,6 +10,7 @@
 namespace numora {
 
 inline constexpr std::string_view kKeysPanelScreen = "EDT2-KEYS";
+inline constexpr std::string_view kHelpScreen = "EDT2-HELP";
 
 void DrawFixedScreen(DrawEditorRun& run);
 // The lottery's line under the title: draws held, draw size, highest number, latest date.

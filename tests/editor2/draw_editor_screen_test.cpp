@@ -21,7 +21,7 @@ TEST(DrawEditorScreen, OpensOnTheLatestDrawsWithTheLotteryAndTheKeys) {
   EXPECT_EQ(run.h.TextRows(21, 25),
             (Rows{"     19.  12/16/26     6  20  27  34  41  48                   │ Date: 3/20/16│",
                   " ►   20.  12/19/26     7  21  28  35  42  49                   └──────────────┘", "", "",
-                  " <Esc> = Main Menu"}));
+                  " <Esc> = Main Menu                 ? = Help"}));
   // The selected draw stands out: white on blue over the list's width.
   EXPECT_EQ(run.h.AttrRows(22, 22, {{0x1F, 's'}, {0x0B, 'n'}, {0x0F, 'd'}, {0x0E, 'y'}, {0x07, '.'}}).front().substr(0, 62),
             "." + std::string(60, 's') + ".");
@@ -99,6 +99,24 @@ TEST(DrawEditorScreen, AJumpToNoDateSaysSoAndKeepsTheField) {
   EXPECT_EQ(run.EntryLine(), " Jump to the draw of                               Date  2/30/26");
   EXPECT_EQ(run.Message(), " There is no 2/30/26 in the calendar: type it as m/d/yy, for example 3/20/16");
   EXPECT_EQ(run.ErrorTunes(), 1);
+}
+
+TEST(DrawEditorScreen, HelpSaysHowToTypeADrawAndAnyKeyGoesBack) {
+  DrawEditorFixture help(20);
+  help.Keys("?");
+  help.Run();
+  EXPECT_EQ(help.h.TextRows(4, 7),
+            (Rows{"                                                          └─────────────┘",
+                  " ╔═════════════════════════════ DRAW EDITOR HELP ═════════════════════════════╗",
+                  " ║                                                                            ║",
+                  " ║         A new draw: press Ins, A or its first digit, then type the         ║"}))
+      << ScreenDump(help.h);
+  DrawEditorFixture back(20);
+  back.Keys("?x");
+  back.Run();
+  DrawEditorFixture plain(20);
+  plain.Run();
+  EXPECT_EQ(back.h.TextRows(1, 25), plain.h.TextRows(1, 25));
 }
 
 TEST(DrawEditorScreen, AHeaderOutOfRangeIsSaidAndReadAsFarAsItFits) {
