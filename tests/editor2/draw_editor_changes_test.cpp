@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BeforeTheLatest", "1 2 3 4 5 6\r12/18/26\r",
                 " New draw  Numbers 1 2 3 4 5 6                     Date  12/18/26",
                 " Draw 20 is of 12/19/26: draw 21 cannot come before it"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrawEditorAdd, ADigitInTheListStartsTheNewDrawWithIt) {
   for (const long draws : {20L, 998L}) {

@@ -95,7 +95,7 @@ TEST_P(DrawEditorCrash, ACutWriteLeavesTheOldHistoryOrTheNewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, DrawEditorCrash, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrawEditorCrash, MakingRoomCutAtAnyWriteLosesNoDraw) {
   const std::string before = DrawEditorFixture(998).FileBytes();
@@ -111,7 +111,9 @@ TEST(DrawEditorCrash, MakingRoomCutAtAnyWriteLosesNoDraw) {
     const std::size_t keptDraws = kept.size() / kDrawRecordLength - 1;
     EXPECT_GE(oldDraws + keptDraws, 998u) << "cut at write " << cut;
     EXPECT_EQ(kept.substr(kept.size() - keptDraws * kDrawRecordLength), before.substr(before.size() - keptDraws * kDrawRecordLength));
-    if (oldDraws > 0) EXPECT_EQ(old.substr(kDrawRecordLength), before.substr(kDrawRecordLength, oldDraws * kDrawRecordLength));
+    if (oldDraws > 0) {
+      EXPECT_EQ(old.substr(kDrawRecordLength), before.substr(kDrawRecordLength, oldDraws * kDrawRecordLength));
+    }
     if (!wasCut) {
       EXPECT_EQ(keptDraws, 898u);
       break;

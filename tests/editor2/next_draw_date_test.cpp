@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spacing{"LeapDay", DrawsEvery({2028, 2, 1}, {1}, 29), DrawDate{2028, 3, 1}},
         Spacing{"UnreadableLatestDate", WithDate(DrawsEvery({2026, 10, 7}, {3, 4}, 5), "12/?/26"), std::nullopt},
         Spacing{"NoDraws", {}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace numora
