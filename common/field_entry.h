@@ -27,6 +27,7 @@ struct FieldEntryRules {
   bool plainBeepForEveryRefusal = false;  // a full field and an empty Enter beep too, no error tune
   bool lastOnEmptyEnter = true;      // type 4 and higher give "last"; off, the empty Enter is refused
   std::string_view alsoRefused{};    // characters refused although the type takes them
+  std::string_view alsoAccepted{};   // characters taken although the type refuses them
 };
 
 // The main menu program's field entry.

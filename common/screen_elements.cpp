@@ -1,17 +1,10 @@
 #include "common/screen_elements.h"
 
-#include <cctype>
-
 #include "common/drawfile.h"
 #include "common/number_text.h"
 #include "platform/text_case.h"
 
 namespace numora {
-
-namespace {
-
-
-}  // namespace
 
 void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top) {
   const std::uint8_t attribute = RuleAttribute({7, 1}, kColourReverse, colourOn);

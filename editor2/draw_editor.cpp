@@ -288,7 +288,7 @@ int RunDrawEditor(Context& ctx) {
   DrawEditorRun run(ctx);
   if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedLine, 1}})) return *stop;
   run.place = {run.settings.dataPrefix, run.settings.drawFileName};
-  run.lotterySelected = CurrentDrawFilePath(run.settings).has_value();
+  run.lotterySelected = CurrentDrawFilePath(run.ctx.files, run.settings).has_value();
   LoadHistory(run);
   run.selected = run.DrawCount() - 1;
   DrawFixedScreen(run);

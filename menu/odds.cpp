@@ -1,5 +1,7 @@
 #include "menu/odds.h"
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numeric>
 
@@ -30,6 +32,23 @@ std::string OddsText(std::uint64_t odds) {
   if (count > 6) digits.insert(count - 6, ",");
   if (count > 3) digits.insert(digits.size() - 3, ",");
   return " " + digits;
+}
+
+std::string ShownOddsText(long drawSize, long highestNumber, std::size_t width) {
+  const std::uint64_t odds = OddsValue(drawSize, highestNumber);
+  std::string text = OddsText(odds);
+  if (odds != std::numeric_limits<std::uint64_t>::max() && text.size() <= width) return text;
+  // log10 of n over k through the log-gamma function: the value itself does not fit any integer.
+  const auto n = static_cast<double>(highestNumber);
+  const auto k = static_cast<double>(drawSize);
+  const double power = (std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1)) / std::log(10.0);
+  double exponent = std::floor(power);
+  double mantissa = std::pow(10.0, power - exponent);
+  if (mantissa >= 9.95) mantissa /= 10, exponent += 1;  // so that rounding never shows 10.0
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, " %.1fE+%.0f", mantissa, exponent);
+  text = buffer;
+  return text.substr(0, width);
 }
 
 }  // namespace numora

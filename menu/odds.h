@@ -1,5 +1,6 @@
 #pragma once
 // The odds of a lottery: how many different draws of k numbers out of n there are.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,5 +13,9 @@ std::uint64_t OddsValue(long drawSize, long highestNumber);
 // The number text of the value (a leading blank) with a comma before the last three digits and
 // one before the last six; longer values keep their leading digits together ("3176,716,400").
 std::string OddsText(std::uint64_t odds);
+
+// The odds as the screens show them, never longer than `width`: OddsText where it fits, else
+// the value in powers of ten (" 2.6E+23"), as a hand-made header beyond 64 bits asks for.
+std::string ShownOddsText(long drawSize, long highestNumber, std::size_t width);
 
 }  // namespace numora

@@ -2,6 +2,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,6 +195,41 @@ int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) con
   }
   SyncFolder(target.parent_path());
   return dos_error::kNone;
+}
+
+namespace {
+
+// The process id in a temporary file's name ".NAME.<pid>.<stamp>.tmp", or 0 when it is not one.
+pid_t TemporaryOwner(std::string_view name) {
+  if (name.size() < 6 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
+  name.remove_suffix(4);
+  const std::size_t stampDot = name.rfind('.');
+  if (stampDot == std::string_view::npos || stampDot == 0) return 0;
+  const std::size_t pidDot = name.rfind('.', stampDot - 1);
+  if (pidDot == std::string_view::npos || pidDot == 0) return 0;
+  const std::string_view pid = name.substr(pidDot + 1, stampDot - pidDot - 1);
+  const std::string_view stamp = name.substr(stampDot + 1);
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 19 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(pid) || !digits(stamp) || pid.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int DosFiles::RemoveStaleTemporaries(std::string_view prefix) const {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(PrefixFolder(prefix), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const pid_t owner = TemporaryOwner(it->path().filename().string());
+    if (owner <= 0 || ProcessRuns(owner)) continue;
+    if (const auto st = StatOf(it->path()); !st || !S_ISREG(st->st_mode)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 int DosFiles::Delete(std::string_view dosName) const {

@@ -73,6 +73,10 @@ class DosFiles {
   int ReplaceWhole(std::string_view dosName, std::string_view bytes) const;
   // Deletes a file; returns a dos_error code.
   int Delete(std::string_view dosName) const;
+  // Removes the temporary files ReplaceWhole left in the folder a prefix names ("C:", "D:\X\")
+  // when its process was killed: those whose process no longer runs. Those of a running process
+  // are kept. Returns how many went.
+  int RemoveStaleTemporaries(std::string_view prefix) const;
 
   // Every later write of these files, and of the record files they open, passes the gate first
   // (tests cut writes there); none by default.

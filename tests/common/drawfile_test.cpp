@@ -279,7 +279,9 @@ TEST_P(TrustedCountTest, TheCountIsBoundedByTheRecordsHeld) {
   // The main menu's repair never writes " 1" over a file that holds draws.
   EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, c.trusted == 0 ? 1 : c.trusted);
   file.Close();
-  if (c.trusted != 0) EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  if (c.trusted != 0) {
+    EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"LargerThanTheRecords", " 999", 99, 0, 100},
                       CountCase{"HugeCount", "9E18", 4, 0, 5}, CountCase{"OneIsTrusted", " 1", 3, 0, 1},
                       CountCase{"SmallerIsTrusted", " 3", 4, 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 TEST(DrawHeader, DrawSizeAndHighestAreHeldToWhatARecordCanHold) {
   const auto header = [](std::string_view size, std::string_view highest) {
@@ -364,6 +366,34 @@ TEST_F(DrawFileTest, OneRecordInsideTheFileIsWrittenInPlace) {
   EXPECT_EQ(file.ReadHeader().recordCount, 3);
   EXPECT_EQ(inode(), 1u);
   EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 3") + DrawBytes("3/3/93") + std::string(39, ' '));
+}
+
+
+TEST(DataPrefix, OnlyDrivesAndFoldersInsideTheWorkingFolder) {
+  testing::TempDir dir;
+  testing::TempDir outside;
+  const DosFiles files(dir.path());
+  std::filesystem::create_directories(dir.path() / "D" / "LOTTO");
+  // Drive A is a link that leads out of the working folder.
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "A");
+  const std::string hostFolder = outside.path().string() + "/";
+  struct Case {
+    std::string prefix;
+    bool inside;
+  };
+  for (const Case& c : {Case{"C:", true}, Case{"c:", true}, Case{"B:", true}, Case{"D:", true},
+                        Case{"D:\\LOTTO\\", true}, Case{"D:LOTTO\\", true}, Case{"C:\\", true},
+                        Case{"A:", false}, Case{"/x/", false}, Case{hostFolder, false}, Case{"..\\", false},
+                        Case{"C:..\\", false}, Case{"D:\\..\\..\\", false}, Case{"E:", false}, Case{"", false},
+                        Case{"C:LOTTO", false}, Case{"C:/tmp/", false}, Case{"C:\\A\\..\\", false}}) {
+    EXPECT_EQ(DataPrefixInside(files, c.prefix), c.inside) << c.prefix;
+  }
+  outside.Write("LOTTO.ZEV", std::string(39, 'x'));
+  EXPECT_EQ(DrawFilePath(files, hostFolder, "LOTTO.ZEV"), std::nullopt);
+  DrawFile file = DrawFile::Open(files, hostFolder, "LOTTO.ZEV");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, 1);
+  EXPECT_EQ(outside.Read("LOTTO.ZEV"), std::string(39, 'x')) << "nothing outside is written";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,8 +80,13 @@ class FakeDisplay : public Display {
  public:
   FakeDisplay() { video_.Clear(); }
   VideoMemory& Video() override { return video_; }
-  void Present() override { ++presents; }
+  void Present() override {
+    ++presents;
+    if (onPresent) onPresent();
+  }
   int presents = 0;
+  // Called at every present: a test can see what stood on the screen for a moment only.
+  std::function<void()> onPresent;
 
  private:
   VideoMemory video_;
@@ -101,10 +107,16 @@ class RecordingPrinter : public Printer {
   void EndReport() override {
     reports.push_back(current);
     current.clear();
+    last = status == kPrinterReady ? ReportDestination{ReportDestination::Kind::kPrinter, printerName}
+                                   : ReportDestination{ReportDestination::Kind::kReportFile, {}};
   }
+  ReportDestination LastReportDestination() const override { return last; }
   // Everything sent, finished reports first.
   std::string AllText() const;
   int status = kPrinterReady;
+  // The printer a report goes to while the status is ready; otherwise it goes to PRINTOUT.TXT.
+  std::string printerName = "Office";
+  ReportDestination last;
   std::string current;
   std::vector<std::string> reports;
 };
@@ -112,8 +124,12 @@ class RecordingPrinter : public Printer {
 class RecordingLauncher : public Launcher {
  public:
   int Start(std::string_view programName) override;
+  // Whether the name is in `installed` (in any letter case, ".EXE" optional).
+  bool IsInstalled(std::string_view programName) const override;
   // Names that fail to start (as a sibling that is not installed); Start returns 2 for them.
   std::vector<std::string> missing;
+  // Programs installed with the suite besides the ones a test starts.
+  std::vector<std::string> installed;
   std::vector<std::string> failedStarts;
 };
 
