@@ -66,4 +66,34 @@ std::string StoredDateText(const DrawDate& date) {
   return text;
 }
 
+// The civil-calendar day count: years taken from March on, so that 29 February ends a year.
+long DayNumber(const DrawDate& date) {
+  const long year = date.month <= 2 ? date.year - 1L : date.year;
+  const long era = (year >= 0 ? year : year - 399) / 400;
+  const long yearOfEra = year - era * 400;
+  const long monthFromMarch = date.month > 2 ? date.month - 3 : date.month + 9;
+  const long dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
+  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+DrawDate DateOfDayNumber(long day) {
+  day += 719468;
+  const long era = (day >= 0 ? day : day - 146096) / 146097;
+  const long dayOfEra = day - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long monthFromMarch = (5 * dayOfYear + 2) / 153;
+  const long dayOfMonth = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+  const long month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+  const long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+}
+
+int Weekday(const DrawDate& date) {
+  // 1 January 1970 was a Thursday.
+  const long weekday = (DayNumber(date) + 4) % 7;
+  return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
+}
+
 }  // namespace numora

@@ -31,4 +31,10 @@ std::optional<DrawDate> ParseDrawDate(std::string_view text);
 // The draw file's 8-character form: "mm/dd/yy".
 std::string StoredDateText(const DrawDate& date);
 
+// Days since 1 January 1970 (negative before), for counting days between draws.
+long DayNumber(const DrawDate& date);
+DrawDate DateOfDayNumber(long day);
+// 0 Sunday to 6 Saturday.
+int Weekday(const DrawDate& date);
+
 }  // namespace numora

@@ -123,6 +123,14 @@ std::string DisplayName(std::string_view nameField) {
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }
 
+std::string_view DrawFileWriteFailure(int error) {
+  switch (error) {
+    case dos_error::kAccessDenied: return " The draw file is read-only: the change was not saved ";
+    case dos_error::kDiskFull: return " The disk is full: the change was not saved ";
+    default: return " The draw file cannot be written: the change was not saved ";
+  }
+}
+
 bool DataPrefixInside(const DosFiles& files, std::string_view prefix) {
   if (prefix.size() < 2 || prefix[1] != ':') return false;
   const char drive = UpperAscii(prefix[0]);

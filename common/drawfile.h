@@ -118,6 +118,13 @@ bool DataPrefixInside(const DosFiles& files, std::string_view prefix);
 int WriteDrawHistory(const DosFiles& files, std::string_view dosName, DrawRecord header,
                      const std::vector<DrawRecord>& draws);
 
+// The one-line notice of a change that could not be written (a dos_error code): the file is as
+// it was. A notice carries its own blanks at both ends.
+std::string_view DrawFileWriteFailure(int error);
+// The notice of a change asked for while no lottery is current (settings field 2 empty).
+inline constexpr std::string_view kNoLotterySelectedNotice =
+    " No lottery file is selected: choose one with 1, 1, 1 in the main menu ";
+
 // Whether opening a missing draw file creates it. Readers never create: a missing file reads as
 // an empty lottery and stays missing.
 enum class WhenMissing { kLeaveMissing, kCreate };

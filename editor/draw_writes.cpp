@@ -13,17 +13,6 @@ bool AllZeroBytes(const DrawRecord& record) {
   return record.Bytes().find_first_not_of('\0') == std::string::npos;
 }
 
-constexpr std::string_view kNoLotteryNotice =
-    " No lottery file is selected: choose one with 1, 1, 1 in the main menu ";
-
-std::string_view WriteFailureText(int error) {
-  switch (error) {
-    case dos_error::kAccessDenied: return " The draw file is read-only: the change was not saved ";
-    case dos_error::kDiskFull: return " The disk is full: the change was not saved ";
-    default: return " The draw file cannot be written: the change was not saved ";
-  }
-}
-
 }  // namespace
 
 int OpenDrawFile(EditorRun& run) {
@@ -46,7 +35,7 @@ DrawRecord HeaderWithCount(const EditorRun& run, long count) {
 void ReportWriteFailure(EditorRun& run, int error) {
   ErrorTune(run);
   // With field 2 empty there is no file to write: saying "read-only" would send the user astray.
-  ShowNotice(run, TrimBlanks(run.settings.drawFileName).empty() ? kNoLotteryNotice : WriteFailureText(error));
+  ShowNotice(run, TrimBlanks(run.settings.drawFileName).empty() ? kNoLotterySelectedNotice : DrawFileWriteFailure(error));
 }
 
 }  // namespace numora

@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/program_frame.h"
 #include "common/screen_elements.h"
-#include "rewind/rewind_operations.h"
+#include "common/draw_history_moves.h"
 
 namespace numora {
 

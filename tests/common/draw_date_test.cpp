@@ -42,5 +42,20 @@ TEST(DrawDate, TwoDigitYearsAndTheStoredForm) {
   EXPECT_FALSE(IsLeapYear(1900));
 }
 
+TEST(DrawDate, DayNumbersCountEveryDayOfTheCalendar) {
+  EXPECT_EQ(DayNumber({1970, 1, 1}), 0);
+  EXPECT_EQ(DayNumber({2000, 3, 1}) - DayNumber({2000, 2, 28}), 2) << "2000 was a leap year";
+  EXPECT_EQ(DayNumber({1900, 3, 1}) - DayNumber({1900, 2, 28}), 1) << "1900 was not";
+  EXPECT_EQ(Weekday({2026, 12, 22}), 2) << "a Tuesday";
+  EXPECT_EQ(Weekday({1969, 12, 31}), 3);
+  // Every day from 1986 to 2086 comes back from its number.
+  for (long day = DayNumber({1986, 1, 1}); day <= DayNumber({2086, 12, 31}); ++day) {
+    const DrawDate date = DateOfDayNumber(day);
+    ASSERT_TRUE(IsCalendarDate(date)) << day;
+    ASSERT_EQ(DayNumber(date), day);
+    ASSERT_EQ(DateOfDayNumber(day + 1) > date, true);
+  }
+}
+
 }  // namespace
 }  // namespace numora

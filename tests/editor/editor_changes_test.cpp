@@ -1,9 +1,6 @@
 // Every change of the editor to the draw file, checked on the file's bytes and on the screen.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -426,27 +423,6 @@ TEST(EditorRefusals, ReadOnlyFileSaysSoAndKeepsEveryDraw) {
   }
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: a write past it fails as on a
-// full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST(EditorRefusals, FullDiskSaysSoAndAddsNothing) {
   // Room for no byte more, and room for part of a record: either way the file stays as it was.
   for (const std::size_t room : {0u, 5u}) {
@@ -461,7 +437,7 @@ TEST(EditorRefusals, FullDiskSaysSoAndAddsNothing) {
         run.Key('=');
       }
       {
-        const FileSizeLimit limit(before.size() + room);
+        const testing::FileSizeLimit limit(before.size() + room);
         run.Run();
       }
       EXPECT_EQ(run.FileBytes(), before) << room;

@@ -61,16 +61,8 @@ TEST_P(EditorCrash, ACutWriteLeavesTheOldHistoryOrTheNewOne) {
   for (int cut = 1;; ++cut) {
     ASSERT_LT(cut, 20) << "the change never finished";
     EditorRunFixture run(5);
-    testing::CutWriteAt gate(cut);
-    run.h.files.SetWriteGate(&gate);
     GetParam().keys(run);
-    bool wasCut = false;
-    try {
-      run.Run();
-    } catch (const WriteCut&) {
-      wasCut = true;
-    }
-    run.h.files.SetWriteGate(nullptr);
+    const bool wasCut = run.h.RunCutAt(RunEditor, cut);
     const std::string now = run.FileBytes();
     EXPECT_TRUE(now == before || now == after) << "cut at write " << cut;
     EditorRunFixture reopened(0);

@@ -159,6 +159,19 @@ RunResult Harness::Run(ProgramMain program) {
   return result;
 }
 
+bool Harness::RunCutAt(ProgramMain program, int n) {
+  CutWriteAt gate(n);
+  files.SetWriteGate(&gate);
+  bool cut = false;
+  try {
+    Run(program);
+  } catch (const WriteCut&) {
+    cut = true;
+  }
+  files.SetWriteGate(nullptr);
+  return cut;
+}
+
 std::string Harness::Row(int row) const { return Text(row, 1, kColumns); }
 
 std::string Harness::Text(int row, int column, int length) const {

@@ -1,7 +1,10 @@
 #pragma once
 // Drives a whole program in-process: scripted keys, a fake clock, a temporary working
 // directory, and recording doubles for the speaker, printer and program starts.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -159,6 +162,29 @@ class CutWriteAt : public WriteGate {
   int left_;
 };
 
+// A full disk while it lives: no file may grow past `bytes` (RLIMIT_FSIZE); a write beyond
+// fails with "disk full" instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 struct RunResult {
   std::optional<int> exitStatus;       // the run function returned
   std::optional<std::string> started;  // the program ended by starting this one
@@ -170,6 +196,9 @@ class Harness {
  public:
   Harness();
   RunResult Run(ProgramMain program);
+  // Runs the program with the n-th write of the file layer cut (CutWriteAt); true when the cut
+  // came, false when the run ended before that write.
+  bool RunCutAt(ProgramMain program, int n);
   // Copies the screen library the build made into the working directory.
   void InstallScreenLibrary() const;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rewind/rewind.h"
-#include "rewind/rewind_operations.h"
+#include "common/draw_history_moves.h"
 #include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 

@@ -1,7 +1,9 @@
 #pragma once
-// The three things ZEV-RWND does to the current lottery's draw file. Each writes whole files
-// through temporary files renamed into place, the file that receives draws before the file that
-// gives them up, so a kill at any moment loses no draw (at worst a draw stands in both).
+// Draws moved between a lottery's draw file and the files beside it: making room (the oldest
+// draws kept in NAME.OLD), rewinding to a date (the later draws waiting in NAME.RWD) and bringing
+// them back. ZEV-RWND offers all three, the draw editor make-room when a file is full. Each writes
+// whole files through temporary files renamed into place, the file that receives draws before the
+// file that gives them up, so a kill at any moment loses no draw (at worst a draw stands in both).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ struct DrawFilePlace {
   DrawFilePlace Beside(std::string_view extension) const;
 };
 
-// A lottery's history as ZEV-RWND works on it.
+// A lottery's history held whole: its header record and its draws, oldest first.
 struct LotteryHistory {
   DrawRecord header;
   std::vector<DrawRecord> draws;

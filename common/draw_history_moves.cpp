@@ -1,4 +1,4 @@
-#include "rewind/rewind_operations.h"
+#include "common/draw_history_moves.h"
 
 #include <algorithm>
 
