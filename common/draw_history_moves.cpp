@@ -45,7 +45,10 @@ Moved MakeRoom(const DosFiles& files, const DrawFilePlace& place, long keep) {
   const auto split = lottery->draws.begin() + dropped;
   const DrawFilePlace oldFile = place.Beside("OLD");
   LotteryHistory old = SideHistory(files, oldFile, lottery->header);
-  old.draws.insert(old.draws.end(), lottery->draws.begin(), split);
+  // A make-room cut after NAME.OLD was written but before the lottery was: they are kept already.
+  const bool keptAlready = old.draws.size() >= static_cast<std::size_t>(dropped) &&
+                           std::equal(lottery->draws.begin(), split, old.draws.end() - dropped);
+  if (!keptAlready) old.draws.insert(old.draws.end(), lottery->draws.begin(), split);
   if (const int error = WriteDrawHistory(files, oldFile.DosName(), old.header, old.draws); error != dos_error::kNone) {
     return {error, 0};
   }
@@ -61,7 +64,10 @@ Moved RewindTo(const DosFiles& files, const DrawFilePlace& place, const DrawDate
   const auto split = lottery->draws.end() - moved;
   const DrawFilePlace rewound = place.Beside("RWD");
   LotteryHistory later = SideHistory(files, rewound, lottery->header);
-  later.draws.insert(later.draws.begin(), split, lottery->draws.end());
+  // A rewind cut after NAME.RWD was written but before the lottery was: they wait there already.
+  const bool waitingAlready = later.draws.size() >= static_cast<std::size_t>(moved) &&
+                              std::equal(split, lottery->draws.end(), later.draws.begin());
+  if (!waitingAlready) later.draws.insert(later.draws.begin(), split, lottery->draws.end());
   if (const int error = WriteDrawHistory(files, rewound.DosName(), later.header, later.draws); error != dos_error::kNone) {
     return {error, 0};
   }

@@ -75,7 +75,7 @@ struct DrawHeader {
 
 // The one-line notice a program shows for a header with values out of range.
 inline constexpr std::string_view kHeaderOutOfRangeNotice =
-    " The lottery file's draw size or highest number is out of range: it was read as far as it fits ";
+    " The lottery's draw size or highest number is out of range and was held to fit ";
 
 // The header as stored, the draw size and highest number held to what a record can hold; the
 // count as stored.

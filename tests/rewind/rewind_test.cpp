@@ -103,6 +103,22 @@ TEST_F(RewindTest, ACutAtAnyWriteLosesNoDraw) {
   }
 }
 
+TEST_F(RewindTest, AMoveDoneAgainAfterACutDoesNotKeepItsDrawsTwice) {
+  const auto draws = Days(50);
+  const std::string original = Lottery(draws);
+  // The side files already hold what the cut move had written; the lottery is still whole.
+  h.dir.Write("LOTTO.ZEV", original);
+  h.dir.Write("LOTTO.OLD", Lottery({draws.begin(), draws.begin() + 20}));
+  EXPECT_EQ(MakeRoom(h.files, place, 30).draws, 20);
+  EXPECT_EQ(Bytes("LOTTO.OLD"), Lottery({draws.begin(), draws.begin() + 20}));
+  EXPECT_EQ(Bytes("LOTTO.ZEV"), Lottery({draws.begin() + 20, draws.end()}));
+
+  h.dir.Write("LOTTO.ZEV", original);
+  h.dir.Write("LOTTO.RWD", Lottery({draws.begin() + 40, draws.end()}));
+  EXPECT_EQ(RewindTo(h.files, place, *ParseDrawDate(draws[39].date)).draws, 10);
+  EXPECT_EQ(Bytes("LOTTO.RWD"), Lottery({draws.begin() + 40, draws.end()}));
+}
+
 TEST_F(RewindTest, TheProgramShowsWhatItWillDoAndAsks) {
   const auto draws = Days(998);
   h.dir.Write("LOTTO.ZEV", Lottery(draws));
