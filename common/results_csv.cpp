@@ -298,16 +298,26 @@ void RefuseRows(ResultsRead& read, Keep keep, Why why) {
   });
 }
 
+// Date order, midday first; draws of one day and sitting keep the file's order. A draw that
+// repeats another of its day is refused: the file then holds it twice.
 void SortByDate(ResultsRead& read) {
   const auto key = [](const ResultDraw& d) { return std::tie(d.date, d.sitting); };
   std::stable_sort(read.draws.begin(), read.draws.end(),
                    [&](const ResultDraw& a, const ResultDraw& b) { return key(a) < key(b); });
+  const auto sorted = [](std::vector<int> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+  };
   std::vector<ResultDraw> kept;
   kept.reserve(read.draws.size());
+  std::size_t dayStart = 0;
   for (auto& draw : read.draws) {
-    if (!kept.empty() && key(kept.back()) == key(draw)) {
-      read.refused.push_back(
-          {draw.line, "a second draw on the date of line " + std::to_string(kept.back().line)});
+    if (!kept.empty() && kept.back().date != draw.date) dayStart = kept.size();
+    const auto numbers = sorted(draw.numbers);
+    const auto same = std::find_if(kept.begin() + static_cast<long>(dayStart), kept.end(),
+                                   [&](const ResultDraw& other) { return other.sitting == draw.sitting && sorted(other.numbers) == numbers; });
+    if (same != kept.end()) {
+      read.refused.push_back({draw.line, "the draw of line " + std::to_string(same->line) + " again"});
       continue;
     }
     kept.push_back(std::move(draw));

@@ -103,8 +103,9 @@ TEST(ResultsCsv, UnsoundRowsAreRefusedWithTheirLines) {
       "10/01/2020,14 19 20 23 55,22\n"        // line 8
       "10/02/2020,,22\n"                      // line 9
       "\n"
-      "09/26/2020,1 2 3 4 5 6,7\n"            // line 11
-      "10/03/2020,1 2 3 4 5 6,7\n");
+      "09/26/2020,19 14 20 23 55 57,7\n"      // line 11
+      "10/03/2020,1 2 3 4 5 6,7\n"            // two draws of one day keep the file's order
+      "10/03/2020,1 2 3 4 5 7,7\n");
   EXPECT_EQ(Refusals(read),
             "3: number 61 is outside 1 to 60\n"
             "4: number 0 is outside 1 to 60\n"
@@ -113,9 +114,10 @@ TEST(ResultsCsv, UnsoundRowsAreRefusedWithTheirLines) {
             "7: \"02/30/2020\" is not a date\n"
             "8: 6 numbers expected, 5 found\n"
             "9: no winning numbers\n"
-            "11: a second draw on the date of line 2\n");
-  EXPECT_EQ(DatesOf(read), (std::vector<std::string>{"2020-09-26", "2020-10-03"}));
-  EXPECT_EQ(read.rows, 10u);
+            "11: the draw of line 2 again\n");
+  EXPECT_EQ(DatesOf(read), (std::vector<std::string>{"2020-09-26", "2020-10-03", "2020-10-03"}));
+  EXPECT_EQ(read.draws.back().numbers.back(), 7);
+  EXPECT_EQ(read.rows, 11u);
 }
 
 TEST(ResultsCsv, LineEndsQuotesAndByteOrderMarkReadAlike) {

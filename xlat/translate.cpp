@@ -1,0 +1,242 @@
+#include "xlat/translate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/draw_date.h"
+#include "common/number_text.h"
+
+namespace numora::xlat {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kKeyLineStart = "Key numbers are:";
+
+std::vector<long> SortedNumbers(const DrawRecord& record, long drawSize) {
+  auto numbers = DrawNumbers(record, drawSize);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::vector<long> SortedNumbers(const results_csv::ResultDraw& draw) {
+  std::vector<long> numbers(draw.numbers.begin(), draw.numbers.end());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::string StoredDate(const DrawRecord& record) {
+  return std::string(TrimBlanks(record.Field(kDateField)));
+}
+
+}  // namespace
+
+std::optional<std::string> ReadResultsFile(const DosFiles& files, std::string_view nameOrPath) {
+  if (nameOrPath.empty()) return std::nullopt;
+  if (IsPlainDosName(nameOrPath)) return files.ReadWhole(nameOrPath);
+  std::filesystem::path path{std::string(nameOrPath)};
+  if (path.is_relative()) path = files.CurrentDirectory() / path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name) {
+  LotteryFile lottery;
+  // Opening creates a missing file, and nothing may appear where the user asked to read.
+  if (!IsPlainDosName(name) || !files.Exists(std::string(prefix) + std::string(name))) return lottery;
+  lottery.present = true;
+  const DrawFile file = DrawFile::Open(files, prefix, name);
+  lottery.header = file.ReadHeader();
+  const long count = std::min(lottery.header.recordCount, kMaxRecordCount);
+  for (long draw = 1; draw < count; ++draw) lottery.draws.push_back(file.ReadDraw(draw));
+  return lottery;
+}
+
+std::string LotteryFileName(std::string_view code, int drawSize, int highest) {
+  return std::string(code) + std::to_string(drawSize) + "-" + std::to_string(highest) + ".ZEV";
+}
+
+std::optional<std::string> LotteryCode(std::string_view typed) {
+  const auto code = TrimBlanks(typed);
+  if (code.empty() || code.size() > 2) return std::nullopt;
+  std::string upper;
+  for (const char c : code) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
+    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return upper;
+}
+
+std::string DefaultDisplayName(std::string_view code, int drawSize, int highest) {
+  return std::string(code) + " " + std::to_string(drawSize) + "/" + std::to_string(highest);
+}
+
+std::size_t ImportPlan::LeftOut() const {
+  return draws.size() > results_csv::kMostDrawsKept ? draws.size() - results_csv::kMostDrawsKept : 0;
+}
+
+std::string ImportPlan::FirstDate() const {
+  return draws.size() > LeftOut() ? StoredDate(draws[LeftOut()]) : std::string();
+}
+
+std::string ImportPlan::LastDate() const { return draws.empty() ? std::string() : StoredDate(draws.back()); }
+
+ImportPlan PlanNewLottery(const results_csv::ResultsRead& read, int drawSize, int highest,
+                          std::string_view displayName) {
+  ImportPlan plan;
+  plan.header = results_csv::HeaderRecordOf(1, drawSize, highest, displayName);
+  if (read.draws.empty()) {
+    plan.refusal = "The file holds no draws to import.";
+    return plan;
+  }
+  if (read.drawSize != drawSize) {
+    plan.refusal = "Its draws have " + std::to_string(read.drawSize) + " numbers, not " +
+                   std::to_string(drawSize) + ".";
+    return plan;
+  }
+  for (const auto& draw : read.draws) plan.draws.push_back(results_csv::DrawRecordOf(draw));
+  plan.added = plan.draws.size();
+  return plan;
+}
+
+ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile& lottery) {
+  ImportPlan plan;
+  plan.header = DrawRecord();
+  const DrawHeader& header = lottery.header;
+  if (read.draws.empty()) {
+    plan.refusal = "The file holds no draws to import.";
+    return plan;
+  }
+  if (read.drawSize != header.drawSize) {
+    plan.refusal = "Its draws have " + std::to_string(read.drawSize) + " numbers; this lottery draws " +
+                   std::to_string(header.drawSize) + ".";
+    return plan;
+  }
+  if (read.highestSeen > header.highestNumber) {
+    plan.refusal = "Its numbers go up to " + std::to_string(read.highestSeen) +
+                   "; this lottery's highest number is " + std::to_string(header.highestNumber) + ".";
+    return plan;
+  }
+  std::optional<CalendarDate> latest;
+  if (!lottery.draws.empty()) {
+    latest = DateOfDrawField(lottery.draws.back().Field(kDateField));
+    if (!latest) {
+      plan.refusal = "The latest draw's date \"" + StoredDate(lottery.draws.back()) + "\" is not a date.";
+      return plan;
+    }
+  }
+  // The draws of the latest day the lottery holds, to skip those of them the results repeat.
+  std::vector<std::vector<long>> latestDay;
+  for (auto it = lottery.draws.rbegin(); latest && it != lottery.draws.rend(); ++it) {
+    if (DateOfDrawField(it->Field(kDateField)) != latest) break;
+    latestDay.push_back(SortedNumbers(*it, header.drawSize));
+  }
+  plan.header = results_csv::HeaderRecordOf(1, static_cast<int>(header.drawSize),
+                                            static_cast<int>(header.highestNumber), "");
+  plan.header.SetField(kNameField, header.name);
+  plan.draws = lottery.draws;
+  for (const auto& draw : read.draws) {
+    const bool older = latest && draw.date < *latest;
+    const bool present = latest && draw.date == *latest &&
+                         std::find(latestDay.begin(), latestDay.end(), SortedNumbers(draw)) != latestDay.end();
+    if (older || present) {
+      ++plan.skipped;
+      continue;
+    }
+    plan.draws.push_back(results_csv::DrawRecordOf(draw));
+    ++plan.added;
+  }
+  return plan;
+}
+
+std::string FileBytes(const ImportPlan& plan) {
+  const std::size_t leftOut = plan.LeftOut();
+  DrawRecord header = plan.header;
+  header.SetNumber(kCountField, static_cast<long>(plan.draws.size() - leftOut + 1));
+  return results_csv::HistoryFileBytes(
+      header, std::span<const DrawRecord>(plan.draws.data() + leftOut, plan.draws.size() - leftOut));
+}
+
+std::string BackupName(std::string_view name) {
+  const auto dot = name.rfind('.');
+  return std::string(name.substr(0, dot)) + ".BAK";
+}
+
+int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name,
+                     std::string_view bytes, bool* backup) {
+  if (backup) *backup = false;
+  if (!IsPlainDosName(name)) return dos_error::kAccessDenied;
+  const std::string path = std::string(prefix) + std::string(name);
+  if (files.Exists(path)) {
+    const auto old = files.ReadWhole(path);
+    if (!old) return dos_error::kAccessDenied;
+    if (const int error = files.ReplaceWhole(std::string(prefix) + BackupName(name), *old); error != dos_error::kNone) {
+      return error;
+    }
+    if (backup) *backup = true;
+  }
+  return files.ReplaceWhole(path, bytes);
+}
+
+std::string CsvNameFor(std::string_view source) {
+  return std::string(source.substr(0, source.rfind('.'))) + ".CSV";
+}
+
+CsvExport HistoryCsv(const LotteryFile& lottery) {
+  CsvExport out;
+  const int size = NumberFieldCount(lottery.header.drawSize);
+  out.text = "Draw Date";
+  for (int i = 1; i <= size; ++i) out.text += ",N" + std::to_string(i);
+  out.text += kLineEnd;
+  for (const auto& record : lottery.draws) {
+    const auto date = DateOfDrawField(record.Field(kDateField));
+    if (date) {
+      out.text += IsoDateText(*date);
+    } else {
+      out.text += results_csv::CsvField(StoredDate(record));
+      ++out.datesAsStored;
+    }
+    for (const long number : DrawNumbers(record, lottery.header.drawSize)) out.text += "," + std::to_string(number);
+    out.text += kLineEnd;
+    ++out.rows;
+  }
+  return out;
+}
+
+std::optional<CsvExport> WheelListCsv(std::string_view wheelList) {
+  CsvExport out;
+  SequentialReader reader(wheelList);
+  int line = 0;
+  while (auto item = reader.Next()) {
+    ++line;
+    // The header and the pool come first; the key numbers follow when there are any.
+    if (line <= 2 || item->starts_with(kKeyLineStart)) continue;
+    std::string row;
+    std::istringstream numbers(*item);
+    std::string number;
+    while (numbers >> number) {
+      if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+          number.size() > 2) {
+        return std::nullopt;
+      }
+      row += (row.empty() ? "" : ",") + std::to_string(std::stoi(number));
+    }
+    if (row.empty()) continue;
+    out.text += row;
+    out.text += kLineEnd;
+    ++out.rows;
+  }
+  return out;
+}
+
+}  // namespace numora::xlat
