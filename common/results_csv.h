@@ -13,11 +13,12 @@
 
 #include "common/draw_date.h"
 #include "common/drawfile.h"
+#include "common/new_lottery.h"
 
 namespace numora::results_csv {
 
-// The numbers a lottery file can take: 1 to 60, at most 10 a draw.
-inline constexpr int kHighestNumberKept = 60;
+// The numbers a lottery file can take: 1 to the highest a new lottery may have.
+inline constexpr int kHighestNumberKept = kHighestHighNumber;
 inline constexpr std::size_t kMostDrawsKept = static_cast<std::size_t>(kMaxRecordCount) - 1;
 
 // --- CSV rows -------------------------------------------------------------------------------

@@ -113,11 +113,11 @@ int Import(const DosFiles& files, const Options& options, Reporter& report) {
   if (options.newLottery) {
     const auto code = LotteryCode(options.newCode);
     if (!code) return report.Refuse("the code must be one or two letters");
-    if (read.drawSize < kSmallestDraw || read.drawSize > kLargestDraw) {
+    if (read.drawSize < kFewestDrawn || read.drawSize > kMostDrawn) {
       return report.Refuse(source + ": its draws have " + std::to_string(read.drawSize) +
                            " numbers; a lottery file takes 5 to 7");
     }
-    const int highest = std::max(read.highestSeen, kLowestHighest);
+    const int highest = std::max(read.highestSeen, kLowestHighNumber);
     target = LotteryFileName(*code, read.drawSize, highest);
     if (files.Exists(prefix + target)) return report.Refuse(target + " exists; import into it, or choose another code");
     plan = PlanNewLottery(read, read.drawSize, highest, DefaultDisplayName(*code, read.drawSize, highest));

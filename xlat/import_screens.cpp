@@ -201,13 +201,13 @@ bool AskNumber(Xlat& x, int row, std::string_view question, int maxLength, int l
 bool AskNewLottery(Xlat& x, const csv::ResultsRead& read, NewAnswers& answers) {
   DrawFrame(x, kNewTitle);
   ShowHints(x, false);
-  const int offeredHighest = std::clamp(read.highestSeen, kLowestHighest, kHighestHighest);
-  if (!AskNumber(x, 7, "Highest number that can be drawn (30 to 60):", 2, kLowestHighest, kHighestHighest,
+  const int offeredHighest = std::clamp(read.highestSeen, kLowestHighNumber, kHighestHighNumber);
+  if (!AskNumber(x, 7, "Highest number that can be drawn (30 to 60):", 2, kLowestHighNumber, kHighestHighNumber,
                  offeredHighest, answers.highest)) {
     return false;
   }
   for (;;) {
-    if (!AskNumber(x, 9, "How many numbers are drawn (5 to 7):", 1, kSmallestDraw, kLargestDraw, read.drawSize,
+    if (!AskNumber(x, 9, "How many numbers are drawn (5 to 7):", 1, kFewestDrawn, kMostDrawn, read.drawSize,
                    answers.drawSize)) {
       return false;
     }
@@ -239,9 +239,9 @@ bool ConfirmName(Xlat& x, std::string_view fileName, const NewAnswers& answers) 
   PrintText(x, 17, 2, "  Screen name will be " + answers.name + "  ", 14, 1);
   if (x.ctx.files.Exists(DataPrefix(x) + std::string(fileName))) {
     PlayErrorTune(x.ctx);
-    return AskYesNo(x, " Substitute this new file for previous file with same name? (y/n) ");
+    return AskYesNo(x, kReplaceQuestion);
   }
-  PrintText(x, 19, 2, " <ENTER> if correct, otherwise type any key.", 13, 1);
+  PrintText(x, 19, 2, kConfirmation, 13, 1);
   return x.ctx.keyboard.WaitKey() == Key(1, kEnter);
 }
 

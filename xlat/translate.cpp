@@ -63,7 +63,7 @@ LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std:
 }
 
 std::string LotteryFileName(std::string_view code, int drawSize, int highest) {
-  return std::string(code) + std::to_string(drawSize) + "-" + std::to_string(highest) + ".ZEV";
+  return numora::LotteryFileName(code, std::to_string(drawSize), std::to_string(highest));
 }
 
 std::optional<std::string> LotteryCode(std::string_view typed) {

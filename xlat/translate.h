@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/drawfile.h"
+#include "common/new_lottery.h"
 #include "common/results_csv.h"
 #include "platform/dos_files.h"
 
@@ -17,11 +18,6 @@ namespace numora::xlat {
 
 inline constexpr std::string_view kWheelListFile = "DRW-SIX.DAT";
 inline constexpr std::string_view kCsvPattern = "*.CSV";
-// The file manager's limits for a new lottery.
-inline constexpr int kLowestHighest = 30;
-inline constexpr int kHighestHighest = results_csv::kHighestNumberKept;
-inline constexpr int kSmallestDraw = 5;
-inline constexpr int kLargestDraw = 7;
 
 // The results file named by the user: a plain name in the working folder (matched as DOS
 // matches it) or a path, which is only ever read. nullopt when it cannot be read.
@@ -35,7 +31,7 @@ struct LotteryFile {
 };
 LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name);
 
-// The file manager's name: code + draw size + "-" + highest number + ".ZEV" ("NY5-39.ZEV").
+// The file manager's name of a new lottery ("NY5-39.ZEV").
 std::string LotteryFileName(std::string_view code, int drawSize, int highest);
 // A code of one or two letters, upper-cased; nullopt for anything else (it becomes a file name).
 std::optional<std::string> LotteryCode(std::string_view typed);
