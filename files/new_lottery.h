@@ -6,7 +6,7 @@
 
 #include "common/field_entry.h"
 #include "common/new_lottery.h"
-#include "files/file_manager.h"
+#include "files/file_manager_run.h"
 
 namespace numora {
 

@@ -2,6 +2,7 @@
 // its source in the working folder, never replacing one without asking.
 #include <string>
 
+#include "common/keys.h"
 #include "xlat/translate.h"
 #include "xlat/xlat.h"
 

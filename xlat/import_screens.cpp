@@ -7,6 +7,7 @@
 
 #include "common/field_entry.h"
 #include "common/number_text.h"
+#include "common/keys.h"
 #include "xlat/translate.h"
 #include "xlat/xlat.h"
 
@@ -65,7 +66,7 @@ std::optional<std::string> PickResultsFile(Xlat& x) {
     for (;;) {
       ShowList(x, names, chosen);
       x.console.SetCursorVisible(false);
-      const Key key = UpperKey(x);
+      const Key key = ReadUpperKey(x.ctx.keyboard);
       if (key == Key(1, kEsc)) return std::nullopt;
       if (key == "P") {
         if (auto path = TypedPath(x); path && !path->empty()) return path;
@@ -97,7 +98,7 @@ std::optional<csv::DateReading> AskDateOrder(Xlat& x) {
   PrintText(x, 12, 4, "<D>  day first (5 June)", kLabelColour);
   ShowHints(x, false);
   for (;;) {
-    const Key key = UpperKey(x);
+    const Key key = ReadUpperKey(x.ctx.keyboard);
     if (key == Key(1, kEsc)) return std::nullopt;
     if (key == "M") return csv::DateReading::kMonthFirst;
     if (key == "D") return csv::DateReading::kDayFirst;
@@ -321,7 +322,7 @@ void ImportResults(Xlat& x) {
   PrintText(x, 20, 2, "<A>  add to the current lottery, " + std::string(TrimBlanks(x.settings.displayName)),
             kLabelColour);
   for (;;) {
-    const Key key = UpperKey(x);
+    const Key key = ReadUpperKey(x.ctx.keyboard);
     if (key == Key(1, kEsc)) return;
     if (key == "N") return CreateLottery(x, read);
     if (key == "A") return AddToCurrent(x, read);

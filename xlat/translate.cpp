@@ -9,6 +9,7 @@
 
 #include "common/draw_date.h"
 #include "common/number_text.h"
+#include "common/sequential_text.h"
 
 namespace numora::xlat {
 

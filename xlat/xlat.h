@@ -8,41 +8,31 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "common/settings.h"
+#include "common/program_frame.h"
 #include "platform/context.h"
 #include "xlat/command_line.h"
 
 namespace numora::xlat {
 
-inline constexpr std::string_view kMainMenuProgram = "ZEVMNU2";
 inline constexpr std::string_view kMenuScreen = "XLAT-MENU";
 inline constexpr std::string_view kHelpScreen = "XLAT-HELP";
 inline constexpr std::string_view kClosedMessage = "                  Type ZEV to run Numora                    ";
 
-// The program-wide state of one run.
-struct Xlat {
-  explicit Xlat(Context& context) : ctx(context), console(context) {}
-
-  Context& ctx;
-  Console console;
-  Settings settings;  // as read at the start, and as this program rewrites it
-  bool colourOn = false;
+// The state of one run: the frame's, its settings rewritten when a new lottery becomes current.
+struct Xlat : ProgramFrame {
+  explicit Xlat(Context& context) : ProgramFrame(context) {}
 };
 
 int RunXlat(Context& ctx);
 
 // --- Screen parts every function uses ---
 
-// The attribute of a pair under the colour rule (light grey on black with colour off).
-std::uint8_t Colour(const Xlat& x, int foreground, int background);
 // A cleared screen with the current-file box and the title box.
 void DrawFrame(Xlat& x, std::string_view title);
 void PrintText(Xlat& x, int row, int column, std::string_view text, int foreground, int background = 0);
 void ClearRow(Xlat& x, int row);
 // The row 25 hints: " <Esc> = menu " always, " <Enter> = continue " when asked.
 void ShowHints(Xlat& x, bool enterContinues);
-// One key, a letter upper-cased.
-Key UpperKey(Xlat& x);
 // The error tune and a one-line message at row 23, then a key.
 void ShowProblem(Xlat& x, std::string_view message);
 // A message at row 23 (no tune), then a key.

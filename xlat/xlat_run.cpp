@@ -1,8 +1,6 @@
-#include <cctype>
-
-#include "common/closing_line.h"
 #include "common/field_entry.h"
-#include "common/furniture.h"
+#include "common/keys.h"
+#include "common/screen_elements.h"
 #include "xlat/xlat.h"
 
 namespace numora::xlat {
@@ -11,8 +9,6 @@ namespace {
 
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 constexpr int kFieldForeground = 15, kFieldBackground = 1;
-
-void StopWithLine(Xlat& x, std::string_view line) { ShowClosingLine(x.console, line, 1); }
 
 void ShowHelp(Xlat& x) {
   DrawFrame(x, " Translate Files ");
@@ -29,7 +25,7 @@ void MenuLoop(Xlat& x) {
     x.console.SetCursorVisible(false);
     for (bool again = true; again;) {
       again = false;
-      const Key key = UpperKey(x);
+      const Key key = ReadUpperKey(x.ctx.keyboard);
       if (key == Key(1, kEsc)) return;
       if (key == "1" || key == Key(1, kEnter)) {
         ImportResults(x);
@@ -49,21 +45,17 @@ void MenuLoop(Xlat& x) {
 
 }  // namespace
 
-std::uint8_t Colour(const Xlat& x, int foreground, int background) {
-  return RuleAttribute({foreground, background}, kColourNormal, x.colourOn);
-}
-
 void DrawFrame(Xlat& x, std::string_view title) {
   x.console.SetTextColour(7, 0);
   ClearScreen(x.console, kLightGreyOnBlack);
   std::string name = x.settings.displayName;
-  DrawCurrentFileBox(x.console, name, x.colourOn);
-  DrawTitleBox(x.console, title, x.colourOn);
+  DrawCurrentFileBox(x.console, name, x.ColourOn());
+  DrawTitleBox(x.console, title, x.ColourOn());
 }
 
 void PrintText(Xlat& x, int row, int column, std::string_view text, int foreground, int background) {
   const auto room = static_cast<std::size_t>(kColumns - column + 1);
-  x.console.PrintAt(text.substr(0, room), 0, row, column, Colour(x, foreground, background));
+  x.console.PrintAt(text.substr(0, room), 0, row, column, x.Colour(foreground, background));
 }
 
 void ClearRow(Xlat& x, int row) { x.console.PrintAt(std::string(kColumns, ' '), 0, row, 1, kLightGreyOnBlack); }
@@ -72,12 +64,6 @@ void ShowHints(Xlat& x, bool enterContinues) {
   ClearRow(x, 25);
   PrintText(x, 25, 2, " <Esc> = menu ", 0, 7);
   if (enterContinues) PrintText(x, 25, 59, " <Enter> = continue ", 0, 7);
-}
-
-Key UpperKey(Xlat& x) {
-  Key key = x.ctx.keyboard.WaitKey();
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  return key;
 }
 
 void ShowProblem(Xlat& x, std::string_view message) {
@@ -98,7 +84,7 @@ bool AskYesNo(Xlat& x, std::string_view question) {
   ClearRow(x, 24);
   PrintText(x, 24, 2, question, 14, 0);
   for (;;) {
-    const Key key = UpperKey(x);
+    const Key key = ReadUpperKey(x.ctx.keyboard);
     if (key == "Y") return true;
     if (key == "N" || key == Key(1, kEsc)) return false;
     PlayErrorTune(x.ctx);
@@ -106,14 +92,14 @@ bool AskYesNo(Xlat& x, std::string_view question) {
 }
 
 bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::string& text) {
-  const std::uint8_t attribute = Colour(x, kFieldForeground, kFieldBackground);
+  const std::uint8_t attribute = x.Colour(kFieldForeground, kFieldBackground);
   x.console.SetCursorVisible(true);
   for (;;) {
     std::string shown = text;
     shown.resize(static_cast<std::size_t>(maxLength), ' ');
     x.console.PrintAt(shown, 0, row, column, attribute);
     x.console.Locate(row, column + static_cast<int>(text.size()));
-    const Key key = UpperKey(x);
+    const Key key = ReadUpperKey(x.ctx.keyboard);
     if (key == Key(1, kEsc)) {
       x.console.SetCursorVisible(false);
       return false;
@@ -134,37 +120,11 @@ bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::stri
 
 int RunXlat(Context& ctx) {
   Xlat x(ctx);
-  const int library = x.console.OpenScreenLibrary(kScreenLibraryName);
-  const SettingsRead read = ReadSettings(ctx.files);
-  if (read.state == SettingsState::kMissing) {
-    StopWithLine(x, kSettingsMissingMessage);
-    return 1;
-  }
-  x.settings = read.settings;
-  if (MenuClosed(x.settings)) {
-    StopWithLine(x, kClosedMessage);
-    return 0;
-  }
-  if (library != screen_result::kDone) {
-    StopWithLine(x, kLibraryMissingMessage);
-    return 1;
-  }
-  x.colourOn = ColourOn(x.settings);
-  if (x.colourOn) {
-    x.console.SetColour();
-  } else {
-    x.console.SetMonochrome();
-  }
+  if (const ExitStatus stop = OpenProgram(x, {ClosingText{kClosedMessage, 1}})) return *stop;
   if (HelpScreensOn(x.settings)) ShowHelp(x);
   MenuLoop(x);
   x.console.SetDrawTarget(nullptr);
-  x.console.ShowScreen(0, 0, "RELOAD-MENU");
-  x.console.CloseScreenLibrary();
-  ctx.launcher.Start(kMainMenuProgram);
-  // Only a failed start comes back; with no menu to go to, say so and end.
-  PlayErrorTune(ctx);
-  StopWithLine(x, kMenuStartFailedMessage);
-  return 1;
+  return ReturnToMenu(x);
 }
 
 }  // namespace numora::xlat
