@@ -190,7 +190,9 @@ int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string
 }
 
 std::string CsvNameFor(std::string_view source) {
-  return std::string(source.substr(0, source.rfind('.'))) + ".CSV";
+  std::string name(source.substr(0, source.rfind('.')));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name + ".CSV";
 }
 
 CsvExport HistoryCsv(const LotteryFile& lottery) {
