@@ -48,7 +48,7 @@ std::optional<std::string> TypedPath(Xlat& x) {
   ClearRow(x, 22);
   PrintText(x, 22, 2, "File or path:", kLabelColour);
   std::string path;
-  if (!EnterField(x, 22, 16, 60, field_type::kText, path)) return std::nullopt;
+  if (!EnterField(x, 22, 16, 60, field_type::kText, path, true)) return std::nullopt;
   return std::string(TrimBlanks(path));
 }
 

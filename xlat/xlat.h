@@ -40,9 +40,10 @@ void ShowDone(Xlat& x, std::string_view message);
 // A question at row 24: true for Y, false for N or Esc; other keys play the error tune.
 bool AskYesNo(Xlat& x, std::string_view question);
 // A field of up to `maxLength` characters at (row, column), starting with `text` (the value
-// offered) and taking what the field type takes, keys upper-cased, the plain beep for every
-// refusal. False on Esc; true on Enter with something in the field.
-bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::string& text);
+// offered) and taking what the field type takes, keys upper-cased (a path, `asTyped`, keeps
+// them as typed), the plain beep for every refusal. False on Esc; true on Enter with something
+// in the field.
+bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::string& text, bool asTyped = false);
 
 // --- The functions ---
 void ImportResults(Xlat& x);

@@ -22,6 +22,7 @@ void MenuLoop(Xlat& x) {
   for (;;) {
     DrawFrame(x, " Translate Files ");
     x.console.ShowScreen(0, 0, kMenuScreen);
+    ShowHints(x, false);
     x.console.SetCursorVisible(false);
     for (bool again = true; again;) {
       again = false;
@@ -91,7 +92,7 @@ bool AskYesNo(Xlat& x, std::string_view question) {
   }
 }
 
-bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::string& text) {
+bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::string& text, bool asTyped) {
   const std::uint8_t attribute = x.Colour(kFieldForeground, kFieldBackground);
   x.console.SetCursorVisible(true);
   for (;;) {
@@ -99,7 +100,7 @@ bool EnterField(Xlat& x, int row, int column, int maxLength, int type, std::stri
     shown.resize(static_cast<std::size_t>(maxLength), ' ');
     x.console.PrintAt(shown, 0, row, column, attribute);
     x.console.Locate(row, column + static_cast<int>(text.size()));
-    const Key key = ReadUpperKey(x.ctx.keyboard);
+    const Key key = asTyped ? x.ctx.keyboard.WaitKey() : ReadUpperKey(x.ctx.keyboard);
     if (key == Key(1, kEsc)) {
       x.console.SetCursorVisible(false);
       return false;
