@@ -58,10 +58,23 @@ void DrawRecord::SetNumber(int field, long value) { SetField(field, NumberText(v
 DrawHeader HeaderOf(const DrawRecord& record) {
   DrawHeader header;
   header.recordCount = record.Number(kCountField);
-  header.drawSize = record.Number(kDrawSizeField);
-  header.highestNumber = record.Number(kHighestField);
+  const long drawSize = record.Number(kDrawSizeField);
+  const long highest = record.Number(kHighestField);
+  header.drawSize = std::clamp<long>(drawSize, 0, kMostNumberFields);
+  header.highestNumber = std::clamp<long>(highest, 0, kMostHighestNumber);
+  header.outOfRange = header.drawSize != drawSize || header.highestNumber != highest;
   header.name = record.Field(kNameField);
   return header;
+}
+
+long TrustedRecordCount(long storedCount, const std::vector<bool>& recordHoldsData) {
+  const long held = static_cast<long>(recordHoldsData.size());
+  if (storedCount >= 1) return std::min({storedCount, std::max(held, 1L), kMaxRecordCount});
+  long lastDraw = 0;
+  for (long record = std::min(held, kMaxRecordCount); record >= 2 && lastDraw == 0; --record) {
+    if (recordHoldsData[static_cast<std::size_t>(record - 1)]) lastDraw = record;
+  }
+  return lastDraw >= 2 ? lastDraw : std::max(storedCount, 0L);
 }
 
 DrawRecord NewHeaderRecord(std::string_view drawSize, std::string_view highestNumber,
@@ -119,20 +132,27 @@ std::optional<std::string> CurrentDrawFilePath(const Settings& settings) {
 }
 
 DrawFile DrawFile::Open(const DosFiles& files, std::string_view prefix, std::string_view name,
-                        int* error) {
+                        int* error, WhenMissing whenMissing) {
   DrawFile file;
   const std::optional<std::string> path = DrawFilePath(prefix, name);
   if (!path) {
     if (error) *error = dos_error::kFileNotFound;
     return file;
   }
-  file.records_ = files.OpenRecords(*path, kDrawRecordLength, error);
+  file.files_ = &files;
+  file.dosName_ = *path;
+  file.records_ = whenMissing == WhenMissing::kCreate
+                      ? files.OpenRecords(file.dosName_, kDrawRecordLength, error)
+                      : files.OpenExistingRecords(file.dosName_, kDrawRecordLength, error);
   return file;
 }
 
-DrawFile DrawFile::OpenCurrent(const DosFiles& files, const Settings& settings, int* error) {
-  return Open(files, settings.dataPrefix, settings.drawFileName, error);
+DrawFile DrawFile::OpenCurrent(const DosFiles& files, const Settings& settings, int* error,
+                               WhenMissing whenMissing) {
+  return Open(files, settings.dataPrefix, settings.drawFileName, error, whenMissing);
 }
+
+long DrawFile::RecordsHeld() const { return static_cast<long>(records_.RecordCount()); }
 
 DrawRecord DrawFile::Read(long record) const {
   const std::uint32_t position = RecordPosition(record);
@@ -147,11 +167,61 @@ int DrawFile::Write(long record, const DrawRecord& bytes) {
   return records_.Write(position, bytes.Bytes());
 }
 
-DrawHeader DrawFile::ReadHeader() const { return HeaderOf(Read(1)); }
+int DrawFile::WriteTogether(const std::vector<RecordWrite>& writes) {
+  if (writes.empty()) return dos_error::kNone;
+  if (!records_.IsOpen() || files_ == nullptr) return dos_error::kAccessDenied;
+  const long held = RecordsHeld();
+  if (writes.size() == 1 && records_.HoldsWhole(RecordPosition(writes.front().record))) {
+    const DrawRecord before = Read(writes.front().record);
+    const int error = Write(writes.front().record, writes.front().bytes);
+    // The failed write may have left part of its record: put the old bytes back in place.
+    if (error != dos_error::kNone) Write(writes.front().record, before);
+    return error;
+  }
+  long last = held;
+  for (const RecordWrite& write : writes) {
+    if (RecordPosition(write.record) == 0) return dos_error::kWriteFault;
+    last = std::max(last, write.record);
+  }
+  std::string image;
+  image.reserve(static_cast<std::size_t>(last) * kDrawRecordLength);
+  // Records the file holds keep their bytes, a last one cut short included as it is read.
+  for (long record = 1; record <= held; ++record) image += Read(record).Bytes();
+  image.resize(static_cast<std::size_t>(last) * kDrawRecordLength, ' ');
+  for (const RecordWrite& write : writes) {
+    image.replace(static_cast<std::size_t>(write.record - 1) * kDrawRecordLength, kDrawRecordLength,
+                  write.bytes.Bytes());
+  }
+  return ReplaceAll(image);
+}
+
+int DrawFile::ReplaceAll(const std::string& bytes) {
+  if (const int error = files_->ReplaceWhole(dosName_, bytes); error != dos_error::kNone) return error;
+  // The old descriptor still reads the replaced file: take the new one.
+  int error = dos_error::kNone;
+  records_ = files_->OpenExistingRecords(dosName_, kDrawRecordLength, &error);
+  return error;
+}
+
+DrawHeader DrawFile::ReadHeader() const {
+  DrawHeader header = HeaderOf(Read(1));
+  const long held = RecordsHeld();
+  if (header.recordCount >= 1 && header.recordCount <= held) return header;
+  std::vector<bool> holdsData(static_cast<std::size_t>(std::min(held, kMaxRecordCount)));
+  if (header.recordCount < 1) {
+    for (long record = 2; record <= static_cast<long>(holdsData.size()); ++record) {
+      const DrawRecord bytes = Read(record);
+      holdsData[static_cast<std::size_t>(record - 1)] =
+          bytes.Bytes().find_first_not_of(std::string_view(" \0", 2)) != std::string::npos;
+    }
+  }
+  header.recordCount = TrustedRecordCount(header.recordCount, holdsData);
+  return header;
+}
 
 DrawHeader DrawFile::ReadHeaderRepairingCount() {
   DrawRecord record = Read(1);
-  DrawHeader header = HeaderOf(record);
+  DrawHeader header = ReadHeader();
   if (header.recordCount == 0) {
     record.SetField(kCountField, " 1");
     Write(1, record);

@@ -60,15 +60,31 @@ class DrawRecord {
   std::string bytes_;
 };
 
+// What a record can hold: two digits for a number, the ten number fields for a draw.
+inline constexpr long kMostHighestNumber = 99;
+
 struct DrawHeader {
-  long recordCount = 0;   // records in use including the header, trusted as stored
-  long drawSize = 0;
-  long highestNumber = 0;
+  long recordCount = 0;   // records in use including the header, bounded by the records held
+  long drawSize = 0;      // held to 0..10
+  long highestNumber = 0; // held to 0..99
   std::string name;       // field 11 as stored, all 8 bytes
+  // The stored draw size or highest number lay outside what a record can hold.
+  bool outOfRange = false;
   long DrawCount() const { return recordCount - 1; }  // -1 for an unrepaired zero count
 };
 
+// The one-line notice a program shows for a header with values out of range.
+inline constexpr std::string_view kHeaderOutOfRangeNotice =
+    " The lottery file's draw size or highest number is out of range: it was read as far as it fits ";
+
+// The header as stored, the draw size and highest number held to what a record can hold; the
+// count as stored.
 DrawHeader HeaderOf(const DrawRecord& record);
+// The record count a reader may trust: the stored count when it reads 1 or more and the file
+// holds that many records; fewer records than that bound it; a count that reads as no number of
+// at least 1 while the file holds draws is taken from the draws held (blank records left behind
+// at the end by deletions do not count). 0 when the file holds no draw and the count reads 0.
+long TrustedRecordCount(long storedCount, const std::vector<bool>& recordHoldsData);
 // The header of a new lottery as the file manager writes it: "1" as the count, the typed
 // answers and the name.
 DrawRecord NewHeaderRecord(std::string_view drawSize, std::string_view highestNumber,
@@ -89,6 +105,16 @@ std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
 
+// Whether opening a missing draw file creates it. Readers never create: a missing file reads as
+// an empty lottery and stays missing.
+enum class WhenMissing { kLeaveMissing, kCreate };
+
+// One record write of a change.
+struct RecordWrite {
+  long record;
+  DrawRecord bytes;
+};
+
 // Where a lottery's draw file is: prefix + name. nullopt for a name that is not a plain DOS
 // name: it could point anywhere, so it is never opened.
 std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name);
@@ -98,23 +124,32 @@ std::optional<std::string> CurrentDrawFilePath(const Settings& settings);
 class DrawFile {
  public:
   DrawFile() = default;
-  // Opens prefix + name for reading and writing, creating an empty file when missing. A name
-  // that is not a plain DOS name is not opened (it could point anywhere): the file then reads
-  // as empty and refuses writes.
+  // Opens prefix + name for reading and writing. A name that is not a plain DOS name is not
+  // opened (it could point anywhere): the file then reads as empty and refuses writes.
   static DrawFile Open(const DosFiles& files, std::string_view prefix, std::string_view name,
-                       int* error = nullptr);
+                       int* error = nullptr, WhenMissing whenMissing = WhenMissing::kLeaveMissing);
   // The current lottery's file: settings field 1 followed by field 2.
-  static DrawFile OpenCurrent(const DosFiles& files, const Settings& settings, int* error = nullptr);
+  static DrawFile OpenCurrent(const DosFiles& files, const Settings& settings, int* error = nullptr,
+                              WhenMissing whenMissing = WhenMissing::kLeaveMissing);
 
   bool IsOpen() const { return records_.IsOpen(); }
   // Record n from 1; records outside the file read as zero bytes.
   DrawRecord Read(long record) const;
   // Returns a dos_error code.
   int Write(long record, const DrawRecord& bytes);
+  // The records of one change, all or none: one record that lies inside the file is written in
+  // place; anything more (records moved, the file extended) writes the whole history to a
+  // temporary file renamed into place, so a kill at any moment leaves the old history or the
+  // new one. On failure the file is exactly as before. Returns a dos_error code.
+  int WriteTogether(const std::vector<RecordWrite>& writes);
+  // Records the file holds (a last one cut short counts).
+  long RecordsHeld() const;
 
-  // The header as stored (the editor takes a zero count unchanged).
+  // The header with its count made trustworthy (TrustedRecordCount); the editor takes a zero
+  // count unchanged.
   DrawHeader ReadHeader() const;
-  // The header, a zero count repaired to " 1" and written back, other fields as they are.
+  // The header, a zero count of a file without draws repaired to " 1" and written back, other
+  // fields as they are.
   DrawHeader ReadHeaderRepairingCount();
   // Draw number d is record d + 1.
   DrawRecord ReadDraw(long draw) const { return Read(draw + 1); }
@@ -127,6 +162,9 @@ class DrawFile {
   void Close() { records_.Close(); }
 
  private:
+  int ReplaceAll(const std::string& bytes);
+  const DosFiles* files_ = nullptr;
+  std::string dosName_;
   RecordFile records_;
 };
 

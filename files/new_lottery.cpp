@@ -126,7 +126,7 @@ void UndoDrawFile(FileManager& fm, const std::string& name, bool existed, const 
 void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& name, const NewLotteryAnswers& answers) {
   const std::string path = fm.settings.dataPrefix + name;
   const bool existed = fm.ctx.files.Exists(path);
-  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name);
+  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name, nullptr, WhenMissing::kCreate);
   const DrawRecord previousHeader = file.Read(1);
   const bool written =
       file.IsOpen() &&

@@ -138,7 +138,15 @@ DirectorySearch DosFiles::Search(std::string_view pattern, std::uint8_t attribut
 }
 
 RecordFile DosFiles::OpenRecords(std::string_view dosName, int recordLength, int* error) const {
-  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error);
+  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error, gate_);
+}
+
+RecordFile DosFiles::OpenExistingRecords(std::string_view dosName, int recordLength, int* error) const {
+  return RecordFile::OpenIfExists(HostPath(dosName), recordLength, error, gate_);
+}
+
+void DosFiles::BeforeWrite() const {
+  if (gate_) gate_->BeforeWrite();
 }
 
 std::optional<std::string> DosFiles::ReadWhole(std::string_view dosName) const {
@@ -173,8 +181,12 @@ int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) con
   if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return dos_error::kAccessDenied;
   fs::path temporary;
   int fd = -1;
+  BeforeWrite();
+  const SignalsHeld held;
   if (int error = CreateTemporary(target, temporary, fd); error != dos_error::kNone) return error;
   int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
+  // A cut here (a kill between the two steps) leaves the old file and a stray temporary one.
+  if (error == dos_error::kNone) BeforeWrite();
   if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
   if (error != dos_error::kNone) {
     ::unlink(temporary.c_str());
@@ -191,6 +203,7 @@ int DosFiles::Delete(std::string_view dosName) const {
   if (S_ISDIR(st.st_mode)) return dos_error::kAccessDenied;
   // DOS refuses to delete a read-only file; a link is judged by what it points to.
   if (const auto target = StatOf(path); target && IsReadOnly(*target)) return dos_error::kAccessDenied;
+  BeforeWrite();
   if (::unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
   return dos_error::kNone;
 }

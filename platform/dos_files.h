@@ -11,6 +11,7 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_names.h"
 #include "platform/record_file.h"
+#include "platform/write_gate.h"
 
 namespace numora {
 
@@ -62,6 +63,8 @@ class DosFiles {
 
   // Opens (creating when missing) a random-access file.
   RecordFile OpenRecords(std::string_view dosName, int recordLength, int* error = nullptr) const;
+  // Opens an existing random-access file; a missing one stays missing (error: file not found).
+  RecordFile OpenExistingRecords(std::string_view dosName, int recordLength, int* error = nullptr) const;
 
   // The whole file, or nullopt when it cannot be read.
   std::optional<std::string> ReadWhole(std::string_view dosName) const;
@@ -71,8 +74,14 @@ class DosFiles {
   // Deletes a file; returns a dos_error code.
   int Delete(std::string_view dosName) const;
 
+  // Every later write of these files, and of the record files they open, passes the gate first
+  // (tests cut writes there); none by default.
+  void SetWriteGate(WriteGate* gate) { gate_ = gate; }
+
  private:
+  void BeforeWrite() const;
   std::filesystem::path current_;
+  WriteGate* gate_ = nullptr;
 };
 
 }  // namespace numora

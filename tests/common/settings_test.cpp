@@ -103,6 +103,29 @@ TEST(Settings, DamagedTextsReadWhatIsThere) {
   }
 }
 
+TEST(Settings, ASaveCutAtAnyWriteLeavesTheOldFileOrTheNewOne) {
+  const Settings changed = ParseSettings(kLine).settings;
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 10);
+    TempDir dir;
+    DosFiles files(dir.path());
+    dir.Write("AN-4.DAT", "\"C:\",\"OLD.ZEV\"\r\n");
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    bool finished = false;
+    try {
+      finished = WriteSettings(files, changed) == dos_error::kNone;
+    } catch (const WriteCut&) {
+    }
+    const std::string now = dir.Read("AN-4.DAT");
+    if (finished) {
+      EXPECT_EQ(now, kLine);
+      break;
+    }
+    EXPECT_EQ(now, "\"C:\",\"OLD.ZEV\"\r\n") << cut;
+  }
+}
+
 TEST(Settings, MissingFileIsReportedAndNeverCreated) {
   TempDir dir;
   const DosFiles files(dir.path());

@@ -448,23 +448,26 @@ class FileSizeLimit {
 };
 
 TEST(EditorRefusals, FullDiskSaysSoAndAddsNothing) {
-  for (const bool insert : {false, true}) {
-    EditorRunFixture run(3);
-    const std::string before = run.FileBytes();
-    if (insert) {
-      run.Extended(kAltI);
-      run.Key('y');
-    } else {
-      run.Extended(scan::kDown, 3);
-      run.Key('=');
+  // Room for no byte more, and room for part of a record: either way the file stays as it was.
+  for (const std::size_t room : {0u, 5u}) {
+    for (const bool insert : {false, true}) {
+      EditorRunFixture run(3);
+      const std::string before = run.FileBytes();
+      if (insert) {
+        run.Extended(kAltI);
+        run.Key('y');
+      } else {
+        run.Extended(scan::kDown, 3);
+        run.Key('=');
+      }
+      {
+        const FileSizeLimit limit(before.size() + room);
+        run.Run();
+      }
+      EXPECT_EQ(run.FileBytes(), before) << room;
+      EXPECT_NE(run.h.Row(24).find("disk is full"), std::string::npos) << ScreenDump(run.h);
+      EXPECT_EQ(run.h.Text(7, 16, 4), "LAST");
     }
-    {
-      const FileSizeLimit limit(before.size());
-      run.Run();
-    }
-    EXPECT_EQ(run.FileBytes(), before);
-    EXPECT_NE(run.h.Row(24).find("disk is full"), std::string::npos) << ScreenDump(run.h);
-    EXPECT_EQ(run.h.Text(7, 16, 4), "LAST");
   }
 }
 

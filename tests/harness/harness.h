@@ -130,6 +130,19 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Cuts the n-th write of the file layer (counted from 1), as a kill at that moment would: the
+// write does not happen and WriteCut unwinds the program.
+class CutWriteAt : public WriteGate {
+ public:
+  explicit CutWriteAt(int n) : left_(n) {}
+  void BeforeWrite() override {
+    if (--left_ == 0) throw WriteCut();
+  }
+
+ private:
+  int left_;
+};
+
 struct RunResult {
   std::optional<int> exitStatus;       // the run function returned
   std::optional<std::string> started;  // the program ended by starting this one

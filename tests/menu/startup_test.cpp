@@ -91,10 +91,10 @@ TEST_F(StartUp, LotteryWithOneDrawShowsItAsTheLatest) {
   EXPECT_EQ(h.Text(15, 71, 6), "1/2/91");
 }
 
-TEST_F(StartUp, MissingLotteryFileIsCreatedEmptyAndShowsNoFile) {
+TEST_F(StartUp, MissingLotteryFileShowsNoFileAndIsNotCreated) {
   settings.drawFileName = "GONE.ZEV";
   Run();
-  EXPECT_TRUE(h.dir.Exists("GONE.ZEV"));
+  EXPECT_FALSE(h.dir.Exists("GONE.ZEV"));
   EXPECT_EQ(h.Text(13, 62, 7), "No File") << ScreenDump(h);
   EXPECT_EQ(h.Text(14, 62, 3), " 0 ");
   EXPECT_EQ(h.Text(15, 71, 4), "NONE");

@@ -1,6 +1,8 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,6 +292,29 @@ TEST(DosFiles, ExistsDeleteReadWholeAndProgramPresence) {
   EXPECT_EQ(files.Delete("LOCKED.ZEV"), dos_error::kAccessDenied);
   EXPECT_EQ(files.Delete("SUB"), dos_error::kAccessDenied);
   EXPECT_TRUE(files.Exists("LOCKED.ZEV"));
+}
+
+}  // namespace
+}  // namespace numora
+
+namespace numora {
+namespace {
+
+volatile std::sig_atomic_t termsSeen = 0;
+
+TEST(SignalsHeld, ATerminatingSignalDuringAWriteIsActedOnWhenTheWriteHasFinished) {
+  struct sigaction counting {}, previous {};
+  counting.sa_handler = [](int) { termsSeen = termsSeen + 1; };
+  sigemptyset(&counting.sa_mask);
+  sigaction(SIGTERM, &counting, &previous);
+  termsSeen = 0;
+  {
+    const SignalsHeld held;
+    raise(SIGTERM);
+    EXPECT_EQ(termsSeen, 0);
+  }
+  EXPECT_EQ(termsSeen, 1);
+  sigaction(SIGTERM, &previous, nullptr);
 }
 
 }  // namespace
