@@ -21,20 +21,14 @@
 #include <vector>
 
 #include "common/results_csv.h"
+#include "platform/dos_files.h"
 
 namespace {
 
 namespace csv = numora::results_csv;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+  return numora::DosFiles(std::filesystem::absolute(path).parent_path()).ReadWhole(path.filename().string());
 }
 
 // Written beside the target and renamed into place, so a failed run leaves the old file whole.

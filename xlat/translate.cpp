@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "common/draw_date.h"
 #include "common/number_text.h"
@@ -41,14 +39,8 @@ std::optional<std::string> ReadResultsFile(const DosFiles& files, std::string_vi
   if (IsPlainDosName(nameOrPath)) return files.ReadWhole(nameOrPath);
   std::filesystem::path path{std::string(nameOrPath)};
   if (path.is_relative()) path = files.CurrentDirectory() / path;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+  // The file's own folder, only to read it from.
+  return DosFiles(path.parent_path()).ReadWhole(path.filename().string());
 }
 
 LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name) {
