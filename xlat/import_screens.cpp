@@ -287,6 +287,7 @@ void AddToCurrent(Xlat& x, const csv::ResultsRead& read) {
   if (plan.added == 0) {
     return ShowProblem(x, "No draw is newer than the lottery's latest draw of " + plan.LastDate() + ".");
   }
+  ClearRow(x, 19);
   ClearRow(x, 20);
   PrintText(x, 20, 2,
             std::to_string(plan.added) + " new draws for " + name + "; " + std::to_string(plan.skipped) +

@@ -49,6 +49,7 @@ LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std:
   if (!IsPlainDosName(name) || !files.Exists(std::string(prefix) + std::string(name))) return lottery;
   lottery.present = true;
   const DrawFile file = DrawFile::Open(files, prefix, name);
+  lottery.headerRecord = file.Read(1);
   lottery.header = file.ReadHeader();
   const long count = std::min(lottery.header.recordCount, kMaxRecordCount);
   for (long draw = 1; draw < count; ++draw) lottery.draws.push_back(file.ReadDraw(draw));
@@ -104,7 +105,6 @@ ImportPlan PlanNewLottery(const results_csv::ResultsRead& read, int drawSize, in
 
 ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile& lottery) {
   ImportPlan plan;
-  plan.header = DrawRecord();
   const DrawHeader& header = lottery.header;
   if (read.draws.empty()) {
     plan.refusal = "The file holds no draws to import.";
@@ -134,9 +134,8 @@ ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile&
     if (DateOfDrawField(it->Field(kDateField)) != latest) break;
     latestDay.push_back(SortedNumbers(*it, header.drawSize));
   }
-  plan.header = results_csv::HeaderRecordOf(1, static_cast<int>(header.drawSize),
-                                            static_cast<int>(header.highestNumber), "");
-  plan.header.SetField(kNameField, header.name);
+  // Only the count changes; the rest of the header stays as the lottery has it.
+  plan.header = lottery.headerRecord;
   plan.draws = lottery.draws;
   for (const auto& draw : read.draws) {
     const bool older = latest && draw.date < *latest;

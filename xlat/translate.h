@@ -26,6 +26,7 @@ std::optional<std::string> ReadResultsFile(const DosFiles& files, std::string_vi
 // A lottery file as it is on disk.
 struct LotteryFile {
   bool present = false;  // false: no such file (a name that is not a plain DOS name is none)
+  DrawRecord headerRecord;        // as stored
   DrawHeader header;
   std::vector<DrawRecord> draws;  // draw 1 first, as many as the count says
 };
