@@ -1,195 +1,68 @@
 #include "common/draw_date.h"
 
 #include <array>
-#include <cctype>
-#include <vector>
+#include <cstdio>
 
 namespace numora {
 
 namespace {
 
-struct DateToken {
-  std::string_view text;
-  bool digits = false;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-// Upper-cased copy of a short word.
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
-    "OCTOBER", "NOVEMBER", "DECEMBER"};
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
-
-// A name or its first three letters or more ("MAY", "SEP", "SEPT", "September").
-template <std::size_t N>
-int NameIndex(std::string_view word, const std::array<std::string_view, N>& names) {
-  const std::string upper = Upper(word);
-  if (upper.size() < 3) return -1;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (names[i].substr(0, upper.size()) == upper) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-// The text up to a time of day: "09/26/2020 12:00:00 AM" and "2024-05-25T00:00:00" keep only
-// the date.
-std::string_view WithoutTime(std::string_view text) {
-  const auto colon = text.find(':');
-  if (colon == std::string_view::npos) return text;
-  const auto cut = text.find_last_of(" T", colon);
-  return cut == std::string_view::npos ? std::string_view{} : text.substr(0, cut);
-}
-
-// Runs of digits and runs of letters; separators are blanks, '-', '/', '.' and ','. Anything
-// else makes the text no date (empty result). `dots` tells whether a '.' separated them.
-std::vector<DateToken> Tokens(std::string_view text, bool& dots) {
-  std::vector<DateToken> tokens;
-  dots = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (IsDigit(c) || IsLetter(c)) {
-      const bool digits = IsDigit(c);
-      std::size_t end = i;
-      while (end < text.size() && (digits ? IsDigit(text[end]) : IsLetter(text[end]))) ++end;
-      tokens.push_back({text.substr(i, end - i), digits});
-      i = end;
-    } else if (c == ' ' || c == '-' || c == '/' || c == '.' || c == ',') {
-      dots = dots || c == '.';
-      ++i;
-    } else {
-      return {};
-    }
-  }
-  return tokens;
-}
-
-int Value(std::string_view digits) {
+// The digits of one part of a date; nullopt when it is empty, too long or holds a non-digit.
+std::optional<int> DatePart(std::string_view text, std::size_t mostDigits) {
+  if (text.empty() || text.size() > mostDigits) return std::nullopt;
   int value = 0;
-  for (const char c : digits) value = value * 10 + (c - '0');
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
   return value;
 }
 
-// A year of two or four digits.
-std::optional<int> YearOf(std::string_view digits) {
-  if (digits.size() == 4) return Value(digits);
-  if (digits.size() == 2) return FullYear(Value(digits));
-  return std::nullopt;
-}
-
-std::optional<CalendarDate> Checked(int year, int month, int day) {
-  const CalendarDate date{year, month, day};
-  if (!ValidDate(date)) return std::nullopt;
-  return date;
-}
-
-std::optional<CalendarDate> FromTokens(const std::vector<DateToken>& tokens, bool dots,
-                                       DateOrder order) {
-  if (tokens.size() == 1 && tokens[0].digits && tokens[0].text.size() == 8) {
-    const auto t = tokens[0].text;  // 20240525
-    return Checked(Value(t.substr(0, 4)), Value(t.substr(4, 2)), Value(t.substr(6, 2)));
-  }
-  if (tokens.size() != 3) return std::nullopt;
-  const auto& [a, b, c] = std::array<DateToken, 3>{tokens[0], tokens[1], tokens[2]};
-  for (const auto& token : tokens) {
-    if (token.digits && token.text.size() > 4) return std::nullopt;
-  }
-  if (a.digits && b.digits && c.digits) {
-    if (a.text.size() == 4) return Checked(Value(a.text), Value(b.text), Value(c.text));
-    if (a.text.size() > 2 || b.text.size() > 2) return std::nullopt;
-    const auto year = YearOf(c.text);
-    if (!year) return std::nullopt;
-    const bool dayFirst = dots || order == DateOrder::kDayFirst;
-    return dayFirst ? Checked(*year, Value(b.text), Value(a.text))
-                    : Checked(*year, Value(a.text), Value(b.text));
-  }
-  if (a.digits && !b.digits && c.digits && a.text.size() <= 2) {  // 25-May-2024
-    const auto year = YearOf(c.text);
-    const int month = NameIndex(b.text, kMonthNames);
-    if (!year || month < 0) return std::nullopt;
-    return Checked(*year, month + 1, Value(a.text));
-  }
-  if (!a.digits && b.digits && c.digits && b.text.size() <= 2) {  // May 25, 2024
-    const auto year = YearOf(c.text);
-    const int month = NameIndex(a.text, kMonthNames);
-    if (!year || month < 0) return std::nullopt;
-    return Checked(*year, month + 1, Value(b.text));
-  }
-  return std::nullopt;
-}
-
-std::vector<DateToken> DateTokens(std::string_view text, bool& dots) {
-  auto tokens = Tokens(WithoutTime(text), dots);
-  if (!tokens.empty() && !tokens[0].digits && NameIndex(tokens[0].text, kWeekdayNames) >= 0) {
-    tokens.erase(tokens.begin());
-  }
-  return tokens;
+std::string_view TrimmedDate(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 }  // namespace
 
-int FullYear(int twoDigitYear) { return twoDigitYear >= 50 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
+int FullYear(int year) {
+  if (year >= 100) return year;
+  return year >= 86 ? 1900 + year : 2000 + year;
+}
 
-bool ValidDate(const CalendarDate& date) {
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
   static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (date.year < 1900 || date.year > 2099 || date.month < 1 || date.month > 12 || date.day < 1) {
-    return false;
-  }
-  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
-  const int days = kDays[static_cast<std::size_t>(date.month - 1)] + (date.month == 2 && leap ? 1 : 0);
-  return date.day <= days;
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
-std::optional<CalendarDate> ParseDate(std::string_view text, DateOrder order) {
-  bool dots = false;
-  const auto tokens = DateTokens(text, dots);
-  return FromTokens(tokens, dots, order);
+bool IsCalendarDate(const DrawDate& date) {
+  return date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
-DateOrderHint OrderHint(std::string_view text) {
-  bool dots = false;
-  const auto tokens = DateTokens(text, dots);
-  if (dots || tokens.size() != 3) return DateOrderHint::kNone;
-  for (const auto& token : tokens) {
-    if (!token.digits) return DateOrderHint::kNone;
-  }
-  if (tokens[0].text.size() > 2 || tokens[1].text.size() > 2) return DateOrderHint::kNone;
-  const int first = Value(tokens[0].text);
-  const int second = Value(tokens[1].text);
-  if (first > 12 && second <= 12) return DateOrderHint::kDayFirst;
-  if (second > 12 && first <= 12) return DateOrderHint::kMonthFirst;
-  // The same number twice reads alike either way.
-  if (first <= 12 && second <= 12 && first != second) return DateOrderHint::kEither;
-  return DateOrderHint::kNone;
+std::optional<DrawDate> ParseDrawDate(std::string_view text) {
+  text = TrimmedDate(text);
+  const std::size_t first = text.find_first_of("/-");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find_first_of("/-", first + 1);
+  if (second == std::string_view::npos || text[second] != text[first]) return std::nullopt;
+  const auto month = DatePart(text.substr(0, first), 2);
+  const auto day = DatePart(text.substr(first + 1, second - first - 1), 2);
+  const std::string_view yearText = text.substr(second + 1);
+  const auto year = DatePart(yearText, 4);
+  if (!month || !day || !year || (yearText.size() != 2 && yearText.size() != 4)) return std::nullopt;
+  const DrawDate date{yearText.size() == 2 ? FullYear(*year) : *year, *month, *day};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return date;
 }
 
-std::string DrawDateField(const CalendarDate& date) {
-  const auto two = [](int value) {
-    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-  };
-  return two(date.month) + "/" + two(date.day) + "/" + two(date.year % 100);
-}
-
-std::optional<CalendarDate> DateOfDrawField(std::string_view field) {
-  return ParseDate(field, DateOrder::kMonthFirst);
-}
-
-std::string IsoDateText(const CalendarDate& date) {
-  std::string text = std::to_string(date.year) + "-";
-  text += static_cast<char>('0' + date.month / 10);
-  text += static_cast<char>('0' + date.month % 10);
-  text += '-';
-  text += static_cast<char>('0' + date.day / 10);
-  text += static_cast<char>('0' + date.day % 10);
+std::string StoredDateText(const DrawDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
   return text;
 }
 

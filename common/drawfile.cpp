@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "common/number_text.h"
 
@@ -193,6 +194,35 @@ int DrawFile::WriteTogether(const std::vector<RecordWrite>& writes) {
                   write.bytes.Bytes());
   }
   return ReplaceAll(image);
+}
+
+namespace {
+
+// The bytes of a whole draw file: the header with its count, then the draws.
+std::string HistoryBytes(DrawRecord header, const std::vector<DrawRecord>& draws) {
+  header.SetNumber(kCountField, static_cast<long>(draws.size()) + 1);
+  std::string bytes = header.Bytes();
+  bytes.reserve((draws.size() + 1) * kDrawRecordLength);
+  for (const DrawRecord& draw : draws) bytes += draw.Bytes();
+  return bytes;
+}
+
+}  // namespace
+
+int WriteDrawHistory(const DosFiles& files, std::string_view dosName, DrawRecord header,
+                     const std::vector<DrawRecord>& draws) {
+  return files.ReplaceWhole(dosName, HistoryBytes(std::move(header), draws));
+}
+
+std::vector<DrawRecord> DrawFile::ReadDraws(const DrawHeader& header) const {
+  std::vector<DrawRecord> draws;
+  for (long draw = 1; draw <= header.DrawCount(); ++draw) draws.push_back(ReadDraw(draw));
+  return draws;
+}
+
+int DrawFile::ReplaceHistory(const DrawRecord& header, const std::vector<DrawRecord>& draws) {
+  if (files_ == nullptr) return dos_error::kAccessDenied;
+  return ReplaceAll(HistoryBytes(header, draws));
 }
 
 int DrawFile::ReplaceAll(const std::string& bytes) {

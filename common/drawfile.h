@@ -105,6 +105,12 @@ std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
 
+// Writes a whole draw file: `header` with its count set to the draws + 1, then the draws, to a
+// temporary file renamed into place (so a kill leaves the old file or the new one). Returns a
+// dos_error code.
+int WriteDrawHistory(const DosFiles& files, std::string_view dosName, DrawRecord header,
+                     const std::vector<DrawRecord>& draws);
+
 // Whether opening a missing draw file creates it. Readers never create: a missing file reads as
 // an empty lottery and stays missing.
 enum class WhenMissing { kLeaveMissing, kCreate };
@@ -144,6 +150,12 @@ class DrawFile {
   int WriteTogether(const std::vector<RecordWrite>& writes);
   // Records the file holds (a last one cut short counts).
   long RecordsHeld() const;
+  // Draws 1 to the header's count, as stored.
+  std::vector<DrawRecord> ReadDraws(const DrawHeader& header) const;
+  // The file replaced whole by `header` and `draws` (WriteDrawHistory), and opened again.
+  int ReplaceHistory(const DrawRecord& header, const std::vector<DrawRecord>& draws);
+  // The DOS name the file was opened by (prefix and name); empty when none was opened.
+  const std::string& DosName() const { return dosName_; }
 
   // The header with its count made trustworthy (TrustedRecordCount); the editor takes a zero
   // count unchanged.

@@ -1,16 +1,13 @@
 #include "common/field_entry.h"
 
+#include "common/keys.h"
+
 namespace numora {
 
 namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-Key UpperCased(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-  return key;
-}
 
 // The error tune for a full field or an empty Enter, unless the rules want the plain beep there.
 void RefuseWithTune(Console& console, const FieldEntryRules& rules) {
@@ -47,7 +44,7 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
   console.Locate(row, position);
   for (;;) {
     key = console.ctx.keyboard.WaitKey();
-    if (rules.upperCaseKeys) key = UpperCased(key);
+    if (rules.upperCaseKeys) key = UpperKey(key);
     if (key == Key(1, kEsc)) return;
     if (key == Key(1, kEnter)) {
       if (!buffer.empty()) return;

@@ -210,7 +210,7 @@ std::string_view FieldAt(const CsvRow& row, std::size_t column) {
 std::vector<ResultDraw> RowDraws(const CsvRow& row, const Columns* columns, DateOrder order,
                                  std::string& fault) {
   const std::string_view dateText = FieldAt(row, columns ? columns->date : 0);
-  const auto date = ParseDate(dateText, order);
+  const auto date = ParsePublishedDate(dateText, order);
   if (!date) {
     fault = dateText.empty() ? "no date" : Quoted(dateText) + " is not a date";
     return {};
@@ -267,7 +267,7 @@ DateOrder DecideDateOrder(const std::vector<CsvRow>& rows, std::size_t first, st
 
 bool LooksLikeHeader(const CsvRow& row) {
   return std::none_of(row.fields.begin(), row.fields.end(), [](const std::string& field) {
-    return ParseDate(field, DateOrder::kMonthFirst) || ParseDate(field, DateOrder::kDayFirst);
+    return ParsePublishedDate(field, DateOrder::kMonthFirst) || ParsePublishedDate(field, DateOrder::kDayFirst);
   });
 }
 
@@ -500,7 +500,7 @@ DrawRecord DrawRecordOf(const ResultDraw& draw) {
   for (std::size_t i = 0; i < draw.numbers.size() && i < kMostNumbersInDraw; ++i) {
     record.SetNumber(static_cast<int>(i) + 1, draw.numbers[i]);
   }
-  record.SetField(kDateField, DrawDateField(draw.date));
+  record.SetField(kDateField, StoredDateText(draw.date));
   return record;
 }
 
@@ -511,14 +511,6 @@ DrawRecord HeaderRecordOf(std::size_t recordCount, int drawSize, int highest, st
   record.SetNumber(kHighestField, highest);
   record.SetField(kNameField, name);
   return record;
-}
-
-std::string HistoryFileBytes(const DrawRecord& header, std::span<const DrawRecord> draws) {
-  std::string bytes;
-  bytes.reserve((draws.size() + 1) * static_cast<std::size_t>(kDrawRecordLength));
-  bytes += header.Bytes();
-  for (const auto& draw : draws) bytes += draw.Bytes();
-  return bytes;
 }
 
 }  // namespace numora::results_csv

@@ -6,12 +6,12 @@
 // sitting give two draws. Also the draw history file built from such draws.
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/draw_date.h"
+#include "common/published_date.h"
 #include "common/drawfile.h"
 #include "common/new_lottery.h"
 
@@ -41,7 +41,7 @@ std::string CsvField(std::string_view text);
 // --- Results --------------------------------------------------------------------------------
 
 struct ResultDraw {
-  CalendarDate date;
+  DrawDate date;
   int sitting = 0;  // orders draws of one day: midday, a single sitting, evening
   std::vector<int> numbers;  // as published
   int line = 0;
@@ -83,7 +83,5 @@ DrawRecord DrawRecordOf(const ResultDraw& draw);
 // The header as the format writes it: number texts for count, draw size and highest number,
 // the name in field 11.
 DrawRecord HeaderRecordOf(std::size_t recordCount, int drawSize, int highest, std::string_view name);
-// The whole file: the header, then the draws as given (at most 998, the caller's choice).
-std::string HistoryFileBytes(const DrawRecord& header, std::span<const DrawRecord> draws);
 
 }  // namespace numora::results_csv

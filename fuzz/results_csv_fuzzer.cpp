@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const int number : draw.numbers) {
         if (number < 1 || number > read.highestSeen) std::abort();
       }
-      if (!numora::ValidDate(draw.date)) std::abort();
+      if (!numora::IsCalendarDate(draw.date)) std::abort();
       if (i > 0 && std::tie(read.draws[i - 1].date, read.draws[i - 1].sitting) >=
                        std::tie(draw.date, draw.sitting)) {
         std::abort();

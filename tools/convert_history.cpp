@@ -9,15 +9,10 @@
 //   convert_history ny_take5_539_history.csv    shipped/NY5-39.ZEV "NY 5/39"
 // A file with any refused row is not written at all, so a sample never silently lacks draws.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/results_csv.h"
@@ -29,26 +24,6 @@ namespace csv = numora::results_csv;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return numora::DosFiles(std::filesystem::absolute(path).parent_path()).ReadWhole(path.filename().string());
-}
-
-// Written beside the target and renamed into place, so a failed run leaves the old file whole.
-bool WriteFileWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
 }
 
 void ReportRefused(const std::string& input, const csv::ResultsRead& read) {
@@ -83,13 +58,15 @@ int Convert(const std::string& input, const std::string& output, const std::stri
     records.push_back(csv::DrawRecordOf(read.draws[i]));
   }
   const auto header = csv::HeaderRecordOf(keep + 1, read.drawSize, read.highestSeen, displayName);
-  if (!WriteFileWhole(output, csv::HistoryFileBytes(header, records))) {
+  const std::filesystem::path out = std::filesystem::absolute(output);
+  if (numora::WriteDrawHistory(numora::DosFiles(out.parent_path()), out.filename().string(), header, records) !=
+      numora::dos_error::kNone) {
     std::cerr << output << ": cannot be written\n";
     return 1;
   }
   std::cout << output << ": " << keep << " draws of " << read.drawSize << " from 1 to " << read.highestSeen
-            << ", " << numora::DrawDateField(read.draws[read.draws.size() - keep].date) << " to "
-            << numora::DrawDateField(read.draws.back().date) << '\n';
+            << ", " << numora::StoredDateText(read.draws[read.draws.size() - keep].date) << " to "
+            << numora::StoredDateText(read.draws.back().date) << '\n';
   return 0;
 }
 

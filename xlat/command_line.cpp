@@ -138,7 +138,7 @@ int Import(const DosFiles& files, const Options& options, Reporter& report) {
                          " would be left out: say --drop-oldest to go on");
   }
   bool backup = false;
-  if (WriteLotteryFile(files, prefix, target, FileBytes(plan), &backup) != dos_error::kNone) {
+  if (WriteLotteryFile(files, prefix, target, plan, &backup) != dos_error::kNone) {
     return report.Refuse(target + " cannot be written; it is as it was");
   }
   auto& out = report.Out();

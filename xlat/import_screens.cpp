@@ -168,7 +168,7 @@ bool AcceptLimit(Xlat& x, const ImportPlan& plan) {
 
 // Writes the plan; false (after a message) when the file could not be written.
 bool WritePlan(Xlat& x, const ImportPlan& plan, std::string_view name, bool& backup) {
-  if (WriteLotteryFile(x.ctx.files, DataPrefix(x), name, FileBytes(plan), &backup) != dos_error::kNone) {
+  if (WriteLotteryFile(x.ctx.files, DataPrefix(x), name, plan, &backup) != dos_error::kNone) {
     ShowProblem(x, "The file " + std::string(name) + " could not be written; it is as it was.");
     return false;
   }

@@ -45,14 +45,12 @@ std::optional<std::string> ReadResultsFile(const DosFiles& files, std::string_vi
 
 LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name) {
   LotteryFile lottery;
-  // Opening creates a missing file, and nothing may appear where the user asked to read.
   if (!IsPlainDosName(name) || !files.Exists(std::string(prefix) + std::string(name))) return lottery;
   lottery.present = true;
   const DrawFile file = DrawFile::Open(files, prefix, name);
   lottery.headerRecord = file.Read(1);
   lottery.header = file.ReadHeader();
-  const long count = std::min(lottery.header.recordCount, kMaxRecordCount);
-  for (long draw = 1; draw < count; ++draw) lottery.draws.push_back(file.ReadDraw(draw));
+  lottery.draws = file.ReadDraws(lottery.header);
   return lottery;
 }
 
@@ -120,9 +118,9 @@ ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile&
                    "; this lottery's highest number is " + std::to_string(header.highestNumber) + ".";
     return plan;
   }
-  std::optional<CalendarDate> latest;
+  std::optional<DrawDate> latest;
   if (!lottery.draws.empty()) {
-    latest = DateOfDrawField(lottery.draws.back().Field(kDateField));
+    latest = ParseDrawDate(lottery.draws.back().Field(kDateField));
     if (!latest) {
       plan.refusal = "The latest draw's date \"" + StoredDate(lottery.draws.back()) + "\" is not a date.";
       return plan;
@@ -131,7 +129,7 @@ ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile&
   // The draws of the latest day the lottery holds, to skip those of them the results repeat.
   std::vector<std::vector<long>> latestDay;
   for (auto it = lottery.draws.rbegin(); latest && it != lottery.draws.rend(); ++it) {
-    if (DateOfDrawField(it->Field(kDateField)) != latest) break;
+    if (ParseDrawDate(it->Field(kDateField)) != latest) break;
     latestDay.push_back(SortedNumbers(*it, header.drawSize));
   }
   // Only the count changes; the rest of the header stays as the lottery has it.
@@ -151,12 +149,8 @@ ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile&
   return plan;
 }
 
-std::string FileBytes(const ImportPlan& plan) {
-  const std::size_t leftOut = plan.LeftOut();
-  DrawRecord header = plan.header;
-  header.SetNumber(kCountField, static_cast<long>(plan.draws.size() - leftOut + 1));
-  return results_csv::HistoryFileBytes(
-      header, std::span<const DrawRecord>(plan.draws.data() + leftOut, plan.draws.size() - leftOut));
+std::vector<DrawRecord> ImportPlan::KeptDraws() const {
+  return std::vector<DrawRecord>(draws.begin() + static_cast<long>(LeftOut()), draws.end());
 }
 
 std::string BackupName(std::string_view name) {
@@ -165,7 +159,7 @@ std::string BackupName(std::string_view name) {
 }
 
 int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name,
-                     std::string_view bytes, bool* backup) {
+                     const ImportPlan& plan, bool* backup) {
   if (backup) *backup = false;
   if (!IsPlainDosName(name)) return dos_error::kAccessDenied;
   const std::string path = std::string(prefix) + std::string(name);
@@ -177,7 +171,7 @@ int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string
     }
     if (backup) *backup = true;
   }
-  return files.ReplaceWhole(path, bytes);
+  return WriteDrawHistory(files, path, plan.header, plan.KeptDraws());
 }
 
 std::string CsvNameFor(std::string_view source) {
@@ -193,7 +187,7 @@ CsvExport HistoryCsv(const LotteryFile& lottery) {
   for (int i = 1; i <= size; ++i) out.text += ",N" + std::to_string(i);
   out.text += kLineEnd;
   for (const auto& record : lottery.draws) {
-    const auto date = DateOfDrawField(record.Field(kDateField));
+    const auto date = ParseDrawDate(record.Field(kDateField));
     if (date) {
       out.text += IsoDateText(*date);
     } else {

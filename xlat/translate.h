@@ -49,6 +49,7 @@ struct ImportPlan {
   std::size_t LeftOut() const;     // oldest draws beyond the 998 a file holds
   std::string FirstDate() const;   // of the draws kept, as the file stores them
   std::string LastDate() const;
+  std::vector<DrawRecord> KeptDraws() const;  // the latest 998 at most
 };
 
 // A new lottery of the results' draws. Draws of another size or with a number above `highest`
@@ -60,13 +61,11 @@ ImportPlan PlanNewLottery(const results_csv::ResultsRead& read, int drawSize, in
 // the lottery refuses the whole file.
 ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile& lottery);
 
-// The file's bytes: the header with its count, then the latest 998 draws at most.
-std::string FileBytes(const ImportPlan& plan);
-
-// Writes prefix + name whole through a temporary file; an existing file is first kept as
-// NAME.BAK. Returns a dos_error code; `backup` tells whether a NAME.BAK was written.
+// Writes prefix + name whole, the plan's header and its latest 998 draws at most, through a
+// temporary file; an existing file is first kept as NAME.BAK. Returns a dos_error code;
+// `backup` tells whether a NAME.BAK was written.
 int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name,
-                     std::string_view bytes, bool* backup = nullptr);
+                     const ImportPlan& plan, bool* backup = nullptr);
 std::string BackupName(std::string_view name);
 
 // --- Export -----------------------------------------------------------------------------------

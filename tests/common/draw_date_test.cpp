@@ -2,68 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 namespace numora {
 namespace {
 
-std::string Iso(const std::optional<CalendarDate>& date) { return date ? IsoDateText(*date) : "none"; }
+struct DateCase {
+  const char* text;
+  std::optional<DrawDate> date;
+};
 
-TEST(DrawDate, PublishedFormsReadAsTheirDay) {
-  const struct {
-    const char* text;
-    DateOrder order;
-    const char* iso;
-  } cases[] = {
-      {"2024-05-25", DateOrder::kMonthFirst, "2024-05-25"},
-      {"2024/5/25", DateOrder::kDayFirst, "2024-05-25"},
-      {"20240525", DateOrder::kMonthFirst, "2024-05-25"},
-      {"05/25/2024", DateOrder::kMonthFirst, "2024-05-25"},
-      {"5/6/2024", DateOrder::kMonthFirst, "2024-05-06"},
-      {"5/6/2024", DateOrder::kDayFirst, "2024-06-05"},
-      {"5-25-24", DateOrder::kMonthFirst, "2024-05-25"},
-      {"12/25/90", DateOrder::kMonthFirst, "1990-12-25"},
-      {"25.05.2024", DateOrder::kMonthFirst, "2024-05-25"},  // dots are always day first
-      {"25-May-2024", DateOrder::kMonthFirst, "2024-05-25"},
-      {"25 May 2024", DateOrder::kMonthFirst, "2024-05-25"},
-      {"25-SEPT-99", DateOrder::kMonthFirst, "1999-09-25"},
-      {"May 25, 2024", DateOrder::kMonthFirst, "2024-05-25"},
-      {"Sat, 25 May 2024", DateOrder::kMonthFirst, "2024-05-25"},
-      {"09/26/2020 12:00:00 AM", DateOrder::kMonthFirst, "2020-09-26"},
-      {"2024-05-25T00:00:00", DateOrder::kMonthFirst, "2024-05-25"},
-      {"2024-02-29", DateOrder::kMonthFirst, "2024-02-29"},
-      {"2023-02-29", DateOrder::kMonthFirst, "none"},
-      {"13/25/2024", DateOrder::kMonthFirst, "none"},
-      {"2024-05", DateOrder::kMonthFirst, "none"},
-      {"25 Mai 2024", DateOrder::kMonthFirst, "none"},
-      {"1899-12-31", DateOrder::kMonthFirst, "none"},
-      {"5/6/202", DateOrder::kMonthFirst, "none"},
-      {"x5/6/2024", DateOrder::kMonthFirst, "none"},
-      {"", DateOrder::kMonthFirst, "none"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Iso(ParseDate(c.text, c.order)), c.iso) << c.text;
+class DrawDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DrawDateTest, ReadsWhatPlayersTypeAndTheCalendarHas) {
+  EXPECT_EQ(ParseDrawDate(GetParam().text), GetParam().date) << GetParam().text;
 }
 
-TEST(DrawDate, OrderHintsTellWhichNumberIsTheMonth) {
-  EXPECT_EQ(OrderHint("05/06/2024"), DateOrderHint::kEither);
-  EXPECT_EQ(OrderHint("05/05/2024"), DateOrderHint::kNone);
-  EXPECT_EQ(OrderHint("25/06/2024"), DateOrderHint::kDayFirst);
-  EXPECT_EQ(OrderHint("06/25/2024"), DateOrderHint::kMonthFirst);
-  EXPECT_EQ(OrderHint("2024-05-06"), DateOrderHint::kNone);
-  EXPECT_EQ(OrderHint("05.06.2024"), DateOrderHint::kNone);
-  EXPECT_EQ(OrderHint("6 May 2024"), DateOrderHint::kNone);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DrawDateTest,
+    ::testing::Values(DateCase{"3/20/16", DrawDate{2016, 3, 20}}, DateCase{"03/20/16  ", DrawDate{2016, 3, 20}},
+                      DateCase{"12-25-90", DrawDate{1990, 12, 25}}, DateCase{"1/2/2024", DrawDate{2024, 1, 2}},
+                      DateCase{"2/29/28", DrawDate{2028, 2, 29}}, DateCase{"2/29/27", std::nullopt},
+                      DateCase{"2/29/00", DrawDate{2000, 2, 29}}, DateCase{"4/31/20", std::nullopt},
+                      DateCase{"13/1/20", std::nullopt}, DateCase{"0/1/20", std::nullopt},
+                      DateCase{"1/0/20", std::nullopt}, DateCase{"1/2/201", std::nullopt},
+                      DateCase{"1/2-20", std::nullopt}, DateCase{"1/2", std::nullopt}, DateCase{"", std::nullopt},
+                      DateCase{"a/b/cc", std::nullopt}, DateCase{"85/1/1", std::nullopt}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(DrawDate, DrawFileFieldsUseTheCenturyRule) {
-  EXPECT_EQ(DrawDateField({2024, 5, 6}), "05/06/24");
-  EXPECT_EQ(DrawDateField({1992, 12, 31}), "12/31/92");
-  EXPECT_EQ(Iso(DateOfDrawField("05/06/24")), "2024-05-06");
-  EXPECT_EQ(Iso(DateOfDrawField("1/2/91  ")), "1991-01-02");
-  EXPECT_EQ(Iso(DateOfDrawField("12-25-49")), "2049-12-25");
-  EXPECT_EQ(Iso(DateOfDrawField("12-25-50")), "1950-12-25");
-  EXPECT_EQ(Iso(DateOfDrawField(std::string(8, '\0'))), "none");
-  EXPECT_EQ(Iso(DateOfDrawField("        ")), "none");
+TEST(DrawDate, TwoDigitYearsAndTheStoredForm) {
+  EXPECT_EQ(FullYear(86), 1986);
+  EXPECT_EQ(FullYear(99), 1999);
+  EXPECT_EQ(FullYear(0), 2000);
+  EXPECT_EQ(FullYear(85), 2085);
+  EXPECT_EQ(FullYear(2026), 2026);
+  EXPECT_EQ(StoredDateText({2016, 3, 20}), "03/20/16");
+  EXPECT_EQ(StoredDateText({1999, 12, 5}), "12/05/99");
+  EXPECT_TRUE(IsLeapYear(2000));
+  EXPECT_FALSE(IsLeapYear(1900));
 }
 
 }  // namespace

@@ -279,7 +279,9 @@ TEST_P(TrustedCountTest, TheCountIsBoundedByTheRecordsHeld) {
   // The main menu's repair never writes " 1" over a file that holds draws.
   EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, c.trusted == 0 ? 1 : c.trusted);
   file.Close();
-  if (c.trusted != 0) EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  if (c.trusted != 0) {
+    EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"LargerThanTheRecords", " 999", 99, 0, 100},
                       CountCase{"HugeCount", "9E18", 4, 0, 5}, CountCase{"OneIsTrusted", " 1", 3, 0, 1},
                       CountCase{"SmallerIsTrusted", " 3", 4, 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 TEST(DrawHeader, DrawSizeAndHighestAreHeldToWhatARecordCanHold) {
   const auto header = [](std::string_view size, std::string_view highest) {

@@ -194,10 +194,9 @@ TEST(ResultsCsv, NumbersAboveTheChosenHighestRefuseTheirRows) {
 
 TEST(ResultsCsv, DrawsBecomeRecordsOfTheFileFormat) {
   const ResultDraw draw{{1990, 1, 5}, 1, {7, 12, 3, 45, 49}, 2};
-  const DrawRecord records[] = {DrawRecordOf(draw)};
-  const std::string file = HistoryFileBytes(HeaderRecordOf(2, 5, 49, "NY 5/39"), records);
-  EXPECT_EQ(file, std::string(" 2  " " 5 " " 49") + std::string(7 * 3, ' ') + "NY 5/39 " +
-                      " 7  " " 12" " 3 " " 45" " 49" + std::string(5 * 3, ' ') + "01/05/90");
+  EXPECT_EQ(HeaderRecordOf(2, 5, 49, "NY 5/39").Bytes(),
+            std::string(" 2  " " 5 " " 49") + std::string(7 * 3, ' ') + "NY 5/39 ");
+  EXPECT_EQ(DrawRecordOf(draw).Bytes(), std::string(" 7  " " 12" " 3 " " 45" " 49") + std::string(5 * 3, ' ') + "01/05/90");
 }
 
 }  // namespace

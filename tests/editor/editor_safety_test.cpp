@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Change{"Append", [](EditorRunFixture& r) { r.Extended(scan::kEnd); r.Extended(scan::kDown, 6); r.Key('='); }},
                       Change{"Insert", [](EditorRunFixture& r) { r.Extended(scan::kDown, 2); r.Extended(kAltI); r.Key('y'); }},
                       Change{"Delete", [](EditorRunFixture& r) { r.Extended(scan::kDown, 1); r.Extended(kAltD); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace
 }  // namespace numora::editor_test

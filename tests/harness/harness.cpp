@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "platform/text_case.h"
 
 namespace numora::testing {
 
@@ -102,6 +103,14 @@ int RecordingLauncher::Start(std::string_view programName) {
     }
   }
   throw ProgramStarted{std::string(programName)};
+}
+
+bool RecordingLauncher::IsInstalled(std::string_view programName) const {
+  if (EndsWithIgnoringCase(programName, ".EXE")) programName.remove_suffix(4);
+  for (const auto& name : installed) {
+    if (EqualsIgnoringCase(name, programName)) return true;
+  }
+  return false;
 }
 
 TempDir::TempDir() {

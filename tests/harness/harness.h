@@ -98,10 +98,16 @@ class RecordingPrinter : public Printer {
   void EndReport() override {
     reports.push_back(current);
     current.clear();
+    last = status == kPrinterReady ? ReportDestination{ReportDestination::Kind::kPrinter, printerName}
+                                   : ReportDestination{ReportDestination::Kind::kReportFile, {}};
   }
+  ReportDestination LastReportDestination() const override { return last; }
   // Everything sent, finished reports first.
   std::string AllText() const;
   int status = kPrinterReady;
+  // The printer a report goes to while the status is ready; otherwise it goes to PRINTOUT.TXT.
+  std::string printerName = "Office";
+  ReportDestination last;
   std::string current;
   std::vector<std::string> reports;
 };
@@ -109,8 +115,12 @@ class RecordingPrinter : public Printer {
 class RecordingLauncher : public Launcher {
  public:
   int Start(std::string_view programName) override;
+  // Whether the name is in `installed` (in any letter case, ".EXE" optional).
+  bool IsInstalled(std::string_view programName) const override;
   // Names that fail to start (as a sibling that is not installed); Start returns 2 for them.
   std::vector<std::string> missing;
+  // Programs installed with the suite besides the ones a test starts.
+  std::vector<std::string> installed;
   std::vector<std::string> failedStarts;
 };
 

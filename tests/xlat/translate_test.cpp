@@ -39,7 +39,9 @@ TEST(AddingDraws, DrawsOfTheLatestDayThatTheLotteryHoldsAreSkipped) {
                                        {9, 8, 7, 6, 5}, {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15},
                                        {21, 22, 23, 24, 25}}));
   // Only the count of the header changes.
-  const std::string bytes = xlat::FileBytes(plan);
+  TempDir dir;
+  ASSERT_EQ(xlat::WriteLotteryFile(DosFiles(dir.path()), "", "L.ZEV", plan), dos_error::kNone);
+  const std::string bytes = dir.Read("L.ZEV");
   EXPECT_EQ(bytes.substr(0, 4), " 6  ");
   EXPECT_EQ(bytes.substr(4, 35), lottery.headerRecord.Bytes().substr(4));
 }
@@ -61,14 +63,18 @@ TEST(LotteryFiles, AReplacedFileIsKeptAsBakAndAMissingOneIsNotMade) {
   TempDir dir;
   const DosFiles files(dir.path());
   bool backup = true;
-  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", "new", &backup), dos_error::kNone);
+  xlat::ImportPlan first, second;
+  first.header = second.header = DrawRecord::FromBytes(DrawHistoryBytes(5, 39, "L", {}));
+  second.draws.push_back(DrawRecord::FromBytes(DrawHistoryBytes(5, 39, "L", {{{1, 2, 3, 4, 5}, "01/02/24"}}).substr(39)));
+  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", first, &backup), dos_error::kNone);
   EXPECT_FALSE(backup);
   EXPECT_FALSE(dir.Exists("NY5-39.BAK"));
-  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", "newer", &backup), dos_error::kNone);
+  const std::string old = dir.Read("NY5-39.ZEV");
+  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", second, &backup), dos_error::kNone);
   EXPECT_TRUE(backup);
-  EXPECT_EQ(dir.Read("NY5-39.BAK"), "new");
-  EXPECT_EQ(dir.Read("NY5-39.ZEV"), "newer");
-  EXPECT_NE(xlat::WriteLotteryFile(files, "", "../X.ZEV", "x"), dos_error::kNone);
+  EXPECT_EQ(dir.Read("NY5-39.BAK"), old);
+  EXPECT_EQ(dir.Read("NY5-39.ZEV"), DrawHistoryBytes(5, 39, "L", {{{1, 2, 3, 4, 5}, "01/02/24"}}));
+  EXPECT_NE(xlat::WriteLotteryFile(files, "", "../X.ZEV", first), dos_error::kNone);
   EXPECT_FALSE(xlat::ReadLotteryFile(files, "", "MISSING.ZEV").present);
   EXPECT_FALSE(dir.Exists("MISSING.ZEV"));
 }
