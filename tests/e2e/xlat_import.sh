@@ -28,13 +28,18 @@ wait_for "Your choice:"
 sleep 1
 keys 1
 wait_for "Lottery File Functions"
+sleep 0.3
+keys 1
+wait_for "LOTTERY FILE FUNCTIONS"
 wait_for "3   Translate files to/from other programs"
 sleep 0.3
 keys 3
-wait_for "TRANSLATE FILES"
+wait_for "Press any key to go on."   # the help page: the shipped settings have help on
+keys Enter
+wait_for "1   Import official results (CSV) into"
 keys 1
 wait_for "Results files (*.CSV) in the working folder:"
-wait_for " TAKE5.CSV "
+wait_for "    TAKE5.CSV"
 keys Enter
 wait_for "Draws       11506 of 5 numbers, highest number 39"
 wait_for "Dates       1992-01-17 to 2025-03-13"
