@@ -23,16 +23,8 @@ install_suite "$bin" "$source_dir"
 cp -- "$history" "$work/TAKE5.CSV"
 start_session "cd '$work' && '$bin/ZEVMNU2'; echo \$? > status; sleep 60"
 
-# The main menu throws away keys typed ahead, so each key waits until its screen has settled.
-wait_for "Your choice:"
-sleep 1
-keys 1
-wait_for "Lottery File Functions"
-sleep 0.3
-keys 1
-wait_for "LOTTERY FILE FUNCTIONS"
+open_lottery_files_menu
 wait_for "3   Translate files to/from other programs"
-sleep 0.3
 keys 3
 wait_for "Press any key to go on."   # the help page: the shipped settings have help on
 keys Enter
