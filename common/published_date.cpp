@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/text_case.h"
+
 namespace numora {
 
 namespace {
@@ -16,13 +18,6 @@ struct DateToken {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-// Upper-cased copy of a short word.
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
     "OCTOBER", "NOVEMBER", "DECEMBER"};
@@ -32,7 +27,7 @@ constexpr std::array<std::string_view, 7> kWeekdayNames = {
 // A name or its first three letters or more ("MAY", "SEP", "SEPT", "September").
 template <std::size_t N>
 int NameIndex(std::string_view word, const std::array<std::string_view, N>& names) {
-  const std::string upper = Upper(word);
+  const std::string upper = UpperCase(word);
   if (upper.size() < 3) return -1;
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i].substr(0, upper.size()) == upper) return static_cast<int>(i);

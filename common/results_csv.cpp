@@ -7,6 +7,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/text_case.h"
+
 namespace numora::results_csv {
 
 namespace {
@@ -34,7 +36,7 @@ std::vector<std::string> Words(std::string_view name) {
       continue;
     }
     if (!word.empty() && IsDigit(word.back()) != IsDigit(c)) flush();
-    word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    word += UpperAscii(c);
   }
   flush();
   return words;

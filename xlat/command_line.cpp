@@ -1,12 +1,12 @@
 #include "xlat/command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "common/settings.h"
+#include "platform/text_case.h"
 #include "xlat/translate.h"
 
 namespace numora::xlat {
@@ -85,12 +85,6 @@ class Reporter {
   std::ostream& err_;
 };
 
-bool SameDosName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 std::string DrawsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " draw" : " draws"); }
 
 int Import(const DosFiles& files, const Options& options, Reporter& report) {
@@ -165,7 +159,7 @@ int Export(const DosFiles& files, const Options& options, Reporter& report) {
 
   CsvExport csvOut;
   std::string what;
-  if (SameDosName(source, kWheelListFile)) {
+  if (EqualsIgnoringCase(source, kWheelListFile)) {
     const auto list = files.ReadWhole(source);
     if (!list) return report.Refuse(source + " cannot be read");
     const auto sets = WheelListCsv(*list);

@@ -8,6 +8,7 @@
 #include "common/draw_date.h"
 #include "common/number_text.h"
 #include "common/sequential_text.h"
+#include "platform/text_case.h"
 
 namespace numora::xlat {
 
@@ -64,7 +65,7 @@ std::optional<std::string> LotteryCode(std::string_view typed) {
   std::string upper;
   for (const char c : code) {
     if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
-    upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    upper += UpperAscii(c);
   }
   return upper;
 }
@@ -175,9 +176,7 @@ int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string
 }
 
 std::string CsvNameFor(std::string_view source) {
-  std::string name(source.substr(0, source.rfind('.')));
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name + ".CSV";
+  return UpperCase(source.substr(0, source.rfind('.'))) + ".CSV";
 }
 
 CsvExport HistoryCsv(const LotteryFile& lottery) {
