@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (number < 1 || number > read.highestSeen) std::abort();
       }
       if (!numora::IsCalendarDate(draw.date)) std::abort();
-      if (i > 0 && std::tie(read.draws[i - 1].date, read.draws[i - 1].sitting) >=
+      // Several draws of one day and sitting keep the file's order.
+      if (i > 0 && std::tie(read.draws[i - 1].date, read.draws[i - 1].sitting) >
                        std::tie(draw.date, draw.sitting)) {
         std::abort();
       }
