@@ -213,5 +213,37 @@ TEST_F(CommandLineTest, MoreThanAFileHoldsIsRefusedUnlessTheOldestMayGo) {
   EXPECT_EQ(dir.Read("BG5-34.ZEV").size(), 999u * kDrawRecordLength);
 }
 
+// Whatever write is cut, the lottery file is the old one or the new one, and a NAME.BAK that is
+// there is the old one.
+TEST_F(CommandLineTest, ACutWriteLeavesTheOldLotteryOrTheNewOne) {
+  const std::string old = DrawHistoryBytes(5, 39, "NY 5/39", {{{1, 2, 3, 4, 5}, "01/02/24"}});
+  dir.Write("R.CSV", "2024-01-03,6 7 8 9 10\n");
+  dir.Write("NY5-39.ZEV", old);
+  ASSERT_EQ(Run({"import", "R.CSV", "NY5-39.ZEV"}).status, 0);
+  const std::string added = dir.Read("NY5-39.ZEV");
+  ASSERT_NE(added, old);
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20) << "the import never finished";
+    dir.Write("NY5-39.ZEV", old);
+    std::filesystem::remove(dir.path() / "NY5-39.BAK");
+    CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    bool wasCut = false;
+    try {
+      Run({"import", "R.CSV", "NY5-39.ZEV"});
+    } catch (const WriteCut&) {
+      wasCut = true;
+    }
+    files.SetWriteGate(nullptr);
+    const std::string now = dir.Read("NY5-39.ZEV");
+    EXPECT_TRUE(now == old || now == added) << "cut at write " << cut;
+    if (dir.Exists("NY5-39.BAK")) EXPECT_EQ(dir.Read("NY5-39.BAK"), old) << "cut at write " << cut;
+    if (!wasCut) {
+      EXPECT_EQ(now, added);
+      break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numora::testing
