@@ -1,6 +1,8 @@
 #include "common/program_frame.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace numora {
 
@@ -61,11 +63,34 @@ int EndWithLine(ProgramFrame& frame, ClosingText line, int status) {
   return status;
 }
 
+namespace {
+
+// Row 25 says for a moment that the program is not installed, then shows again what it held.
+void SayNotInstalled(ProgramFrame& frame, std::string_view programName) {
+  constexpr int kRow = 25;
+  VideoMemory& video = frame.ctx.video();
+  std::array<std::pair<std::uint8_t, std::uint8_t>, 80> saved{};
+  for (int column = 1; column <= 80; ++column) {
+    saved[static_cast<std::size_t>(column - 1)] = {video.Char(kRow, column), video.Attr(kRow, column)};
+  }
+  std::string line = " " + std::string(programName) + " is not installed ";
+  line.resize(80, ' ');
+  frame.console.PrintAt(line, 0, kRow, 1, frame.Reverse(14, 4));
+  frame.ctx.clock.Pause(kNotInstalledSeconds);
+  for (int column = 1; column <= 80; ++column) {
+    const auto [character, attribute] = saved[static_cast<std::size_t>(column - 1)];
+    video.Put(kRow, column, character, attribute);
+  }
+}
+
+}  // namespace
+
 void StartProgram(ProgramFrame& frame, std::string_view programName) {
   frame.console.CloseScreenLibrary();
   frame.ctx.launcher.Start(programName);
   // Only a failed start comes back here: a sibling that is not installed, for one.
   PlayErrorTune(frame.ctx);
+  if (!frame.ctx.launcher.IsInstalled(programName)) SayNotInstalled(frame, programName);
 }
 
 int ReturnToMenu(ProgramFrame& frame) {

@@ -75,8 +75,12 @@ void ShowClosingLine(Console& console, std::string_view text, int column);
 // The closing line, then `status` to return.
 int EndWithLine(ProgramFrame& frame, ClosingText line, int status);
 
+// How long row 25 says that a program to be started is not installed.
+inline constexpr double kNotInstalledSeconds = 1.5;
+
 // Closes the screen library and starts the program. Returns only when the start failed: the
-// error tune has then played and the library is still closed.
+// error tune has then played, row 25 has said for a moment when the program is not installed,
+// and the library is still closed.
 void StartProgram(ProgramFrame& frame, std::string_view programName);
 
 // Shows the reload screen and starts the main menu program; when that fails the program ends

@@ -7,6 +7,8 @@
 #include "menu/lottery_files_menu.h"
 #include "menu/main_menu_procedure.h"
 #include "menu/menu_steps.h"
+#include "menu/check_draws.h"
+#include "menu/delete_number_sets.h"
 #include "menu/odds.h"
 
 namespace numora {
@@ -43,7 +45,8 @@ ExitStatus Dispatch(MenuRun& run, long choice) {
     case 2: return AnalysisMenu(run);
     case 3: EditorMenu(run); return std::nullopt;
     case 4: ChooseDrawsMenu(run); return std::nullopt;
-    // Checking (5) and deleting (6) the player's number sets are not here yet: back to the menu.
+    case 5: CheckMyDraws(run); return std::nullopt;
+    case 6: DeleteNumberSets(run); return std::nullopt;
     default: return std::nullopt;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "common/drawfile.h"
 #include "common/program_frame.h"
+#include "menu/number_set_state.h"
 
 namespace numora {
 
@@ -38,6 +39,7 @@ struct MenuRun : ProgramFrame {
   bool mainMenuShown = false;  // the split-open reveal plays only the first time
   DrawFile drawFile;
   std::string featureTitle;
+  NumberSetState numberSets;
 };
 
 }  // namespace numora

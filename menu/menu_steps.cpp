@@ -64,7 +64,7 @@ void StartFromMenu(MenuRun& run, std::string_view programName) {
 }
 
 bool ProgramPresent(const MenuRun& run, std::string_view exeName) {
-  return run.ctx.launcher.IsInstalled(exeName) || run.ctx.files.ProgramPresent(exeName);
+  return run.ctx.launcher.IsInstalled(exeName);
 }
 
 void PlaySelectionChime(MenuRun& run) {

@@ -34,7 +34,7 @@ void SetDarkShadow(MenuRun& run);
 // starts the program. Returns only when the start failed: then the error tune has played and
 // the library is open again, and the caller goes back to the menu.
 void StartFromMenu(MenuRun& run, std::string_view programName);
-// Whether NAME.EXE is installed with the suite or in the current directory.
+// Whether NAME.EXE is installed with the suite; files in the working folder do not count.
 bool ProgramPresent(const MenuRun& run, std::string_view exeName);
 
 // The selection chime, unless the sound is off.

@@ -110,9 +110,6 @@ class Painter {
   }
 
  private:
-  // Where the terminal's cursor stands after the last column: it waits there to wrap.
-  static constexpr int kPendingWrap = kColumns + 1;
-
   std::uint8_t CharAt(int row, int column) const { return page_[VideoMemory::Offset(row, column)]; }
   std::uint8_t AttrAt(int row, int column) const { return page_[VideoMemory::Offset(row, column) + 1]; }
   int Background(int attribute) const { return Decompose(attribute, video_.blinkEnabled).background; }
@@ -310,7 +307,7 @@ class Painter {
   const RenderOptions& options_;
   std::string& out_;
   int atRow_ = 0;  // 0: unknown
-  int atColumn_ = 0;
+  int atColumn_ = 0;  // kColumns + 1 after the last column, where the terminal waits to wrap
   bool paintAll_ = false;
   bool wrote_ = false;
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kClosedLine = "          Type ZEV to run Numora";
 constexpr std::string_view kMenuScreen = "RWND-MENU";
-constexpr std::string_view kTitle = " REWIND A LOTTERY FILE ";
+constexpr std::string_view kTitle = " REWIND ";
 constexpr int kStatusRow = 19;
 constexpr int kQuestionRow = 21;
 constexpr int kAnswerRow = 23;

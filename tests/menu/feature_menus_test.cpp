@@ -14,7 +14,7 @@ TEST_F(FeatureMenus, AnalysisMenuShowsLine7OnlyWithThePositionProgram) {
 
   testing::Harness with;
   Prepare(with);
-  with.dir.Write("ZEV-POSN.EXE", "");
+  with.launcher.installed.push_back("ZEV-POSN");
   TypeInto(with, {"1", "2"});
   with.Run(RunMainMenu);
   EXPECT_EQ(with.Text(22, 25, 36), "  7  Draw Position Analysis         ") << ScreenDump(with);
@@ -50,12 +50,12 @@ TEST_F(FeatureMenus, EnterAfterTheAnalysisHelpOpensTheMenuAndEscGoesBack) {
   EXPECT_TRUE(back.Row(5).find("MAIN MENU") != std::string::npos) << ScreenDump(back);
 }
 
-TEST_F(FeatureMenus, ChooseDrawsMenuGoesBackToTheMenuLoopForNow) {
+TEST_F(FeatureMenus, ChooseDrawsMenuRefusesOtherKeysAndStartsTheDraws) {
   Keys({"3", "1", "z", "2"});
   const auto result = Run();
   EXPECT_TRUE(result.keysExhausted);
   EXPECT_EQ(ErrorTunes(), 1);
-  EXPECT_TRUE(ScreenShows("MAIN MENU")) << ScreenDump(h);
+  EXPECT_TRUE(ScreenShows("NEW OR CONTINUE")) << ScreenDump(h);
 }
 
 // --- Lottery-file functions ---
@@ -111,7 +111,7 @@ TEST_F(FeatureMenus, TranslateAndRewindAreRefusedUnlessInstalled) {
 }
 
 TEST_F(FeatureMenus, InstalledTranslateProgramGetsItsLineAndKey) {
-  h.dir.Write("ZEV-XLAT.EXE", "");
+  h.launcher.installed.push_back("ZEV-XLAT");
   Keys({"1", "1"});
   Run();
   EXPECT_EQ(h.Text(15, 12, 54), "           3   Translate files to/from other programs ") << ScreenDump(h);
@@ -119,8 +119,8 @@ TEST_F(FeatureMenus, InstalledTranslateProgramGetsItsLineAndKey) {
 
   testing::Harness run;
   Prepare(run);
-  run.dir.Write("ZEV-XLAT.EXE", "");
-  run.dir.Write("ZEV-RWND.EXE", "");
+  run.launcher.installed.push_back("ZEV-XLAT");
+  run.launcher.installed.push_back("ZEV-RWND");
   TypeInto(run, {"1", "1", "1", "4"});
   EXPECT_EQ(run.Run(RunMainMenu).started.value_or(""), "ZEV-RWND");
 }

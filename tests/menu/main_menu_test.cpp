@@ -36,7 +36,7 @@ TEST_F(MainMenu, FirstShowSplitsOpenLaterShowsAreDirect) {
 TEST_F(MainMenu, KeysThatStartAProgram) {
   struct Case {
     std::vector<Key> keys;
-    const char* exe;  // present in the current directory, or nullptr
+    const char* exe;  // installed with the suite, or nullptr
     const char* started;
   };
   const Case cases[] = {
@@ -53,7 +53,7 @@ TEST_F(MainMenu, KeysThatStartAProgram) {
   for (const Case& c : cases) {
     testing::Harness fresh;
     Prepare(fresh);
-    if (c.exe) fresh.dir.Write(c.exe, "");
+    if (c.exe) fresh.launcher.installed.push_back(std::string(c.exe).substr(0, std::string_view(c.exe).size() - 4));
     double when = fresh.clock.Now();
     for (const Key& key : c.keys) fresh.keys.TypeAt(key, when += 10);
     const auto result = fresh.Run(RunMainMenu);
