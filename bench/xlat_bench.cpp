@@ -38,7 +38,7 @@ void ImportAndWrite(benchmark::State& state) {
   for (auto _ : state) {
     const auto read = results_csv::ReadResults(text);
     const auto plan = xlat::PlanNewLottery(read, read.drawSize, 39, "NY 5/39");
-    if (xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", plan) != dos_error::kNone) {
+    if (xlat::WriteLotteryFile(files, "C:", "NY5-39.ZEV", plan) != dos_error::kNone) {
       state.SkipWithError("the lottery file could not be written");
       break;
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
 #include "common/number_text.h"
+#include "platform/text_case.h"
 
 namespace numora {
 namespace {
@@ -121,21 +123,42 @@ std::string DisplayName(std::string_view nameField) {
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }
 
-std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name) {
-  if (!IsPlainDosName(name)) return std::nullopt;
+bool DataPrefixInside(const DosFiles& files, std::string_view prefix) {
+  if (prefix.size() < 2 || prefix[1] != ':') return false;
+  const char drive = UpperAscii(prefix[0]);
+  if (drive < 'A' || drive > 'D') return false;
+  std::string_view folders = prefix.substr(2);
+  if (!folders.empty() && folders.front() == '\\') folders.remove_prefix(1);
+  while (!folders.empty()) {
+    const std::size_t end = folders.find('\\');
+    if (end == std::string_view::npos || !IsPlainDosName(folders.substr(0, end))) return false;
+    folders.remove_prefix(end + 1);
+  }
+  // A drive folder or a folder in it may be a link that leads out.
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(files.CurrentDirectory(), error);
+  if (error) return false;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(files.PrefixFolder(prefix), error);
+  if (error) return false;
+  const auto [rootEnd, folderAt] = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+  return rootEnd == root.end();
+}
+
+std::optional<std::string> DrawFilePath(const DosFiles& files, std::string_view prefix, std::string_view name) {
+  if (!IsPlainDosName(name) || !DataPrefixInside(files, prefix)) return std::nullopt;
   std::string path(prefix);
   path += name;
   return path;
 }
 
-std::optional<std::string> CurrentDrawFilePath(const Settings& settings) {
-  return DrawFilePath(settings.dataPrefix, settings.drawFileName);
+std::optional<std::string> CurrentDrawFilePath(const DosFiles& files, const Settings& settings) {
+  return DrawFilePath(files, settings.dataPrefix, settings.drawFileName);
 }
 
 DrawFile DrawFile::Open(const DosFiles& files, std::string_view prefix, std::string_view name,
                         int* error, WhenMissing whenMissing) {
   DrawFile file;
-  const std::optional<std::string> path = DrawFilePath(prefix, name);
+  const std::optional<std::string> path = DrawFilePath(files, prefix, name);
   if (!path) {
     if (error) *error = dos_error::kFileNotFound;
     return file;

@@ -105,6 +105,13 @@ std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
 
+// Whether a data prefix (settings field 1) keeps the draw files inside the suite's working
+// folder: a drive letter A to D and a colon, then folder names (plain DOS names) each ended by a
+// backslash ("C:", "D:\LOTTO\"), reaching a folder that, links followed, lies inside the working
+// folder. Any other prefix ("/x/", "..\", "C:..\") is damaged settings: nothing is read or
+// written through it.
+bool DataPrefixInside(const DosFiles& files, std::string_view prefix);
+
 // Writes a whole draw file: `header` with its count set to the draws + 1, then the draws, to a
 // temporary file renamed into place (so a kill leaves the old file or the new one). Returns a
 // dos_error code.
@@ -122,16 +129,16 @@ struct RecordWrite {
 };
 
 // Where a lottery's draw file is: prefix + name. nullopt for a name that is not a plain DOS
-// name: it could point anywhere, so it is never opened.
-std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name);
+// name or a prefix that leads outside (DataPrefixInside): it is never opened.
+std::optional<std::string> DrawFilePath(const DosFiles& files, std::string_view prefix, std::string_view name);
 // The current lottery's file: settings field 1 followed by field 2.
-std::optional<std::string> CurrentDrawFilePath(const Settings& settings);
+std::optional<std::string> CurrentDrawFilePath(const DosFiles& files, const Settings& settings);
 
 class DrawFile {
  public:
   DrawFile() = default;
-  // Opens prefix + name for reading and writing. A name that is not a plain DOS name is not
-  // opened (it could point anywhere): the file then reads as empty and refuses writes.
+  // Opens prefix + name for reading and writing. A path DrawFilePath refuses is not opened: the
+  // file then reads as empty and refuses writes.
   static DrawFile Open(const DosFiles& files, std::string_view prefix, std::string_view name,
                        int* error = nullptr, WhenMissing whenMissing = WhenMissing::kLeaveMissing);
   // The current lottery's file: settings field 1 followed by field 2.

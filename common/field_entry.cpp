@@ -22,6 +22,10 @@ bool Refused(const FieldEntryRules& rules, const Key& key) {
   return key.size() == 1 && rules.alsoRefused.find(key[0]) != std::string_view::npos;
 }
 
+bool Accepted(const FieldEntryRules& rules, const Key& key) {
+  return key.size() == 1 && rules.alsoAccepted.find(key[0]) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool FieldTypeAccepts(int type, const Key& key) {
@@ -47,7 +51,7 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
     if (rules.upperCaseKeys) key = UpperKey(key);
     if (key == Key(1, kEsc)) return;
     if (key == Key(1, kEnter)) {
-      if (!buffer.empty()) return;
+      if (!buffer.empty() || rules.emptyEnterReturns) return;
       if (type >= field_type::kDigitsOrLast && rules.lastOnEmptyEnter) {
         buffer = kLastEntry;
         return;
@@ -67,7 +71,7 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
       RefuseWithTune(console, rules);
       continue;
     }
-    if (!FieldTypeAccepts(type, key) || Refused(rules, key)) {
+    if (!(FieldTypeAccepts(type, key) || Accepted(rules, key)) || Refused(rules, key)) {
       console.ctx.speaker.Beep();
       continue;
     }

@@ -4,11 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "common/drawfile.h"
+
 namespace numora {
 
 namespace {
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 constexpr std::uint8_t kBlackOnLightGrey = 0x70;
+constexpr double kReportNoticeSeconds = 2.0;
 }  // namespace
 
 void ProgramFrame::UseColour(bool on) {
@@ -36,17 +39,45 @@ void ProgramFrame::SetTextColour(int foreground, int background, int mode) {
   console.SetTextColour(pair.foreground, pair.background);
 }
 
+void RemoveLeftovers(ProgramFrame& frame) {
+  frame.ctx.files.RemoveStaleTemporaries("C:");
+  const std::string& prefix = frame.settings.dataPrefix;
+  if (!prefix.empty() && DataPrefixInside(frame.ctx.files, prefix)) frame.ctx.files.RemoveStaleTemporaries(prefix);
+}
+
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks) {
   const int library = frame.console.OpenScreenLibrary(kScreenLibraryName);
   SettingsRead read = ReadSettings(frame.ctx.files);
-  if (read.state == SettingsState::kMissing) return EndWithLine(frame, {kSettingsMissingMessage}, 1);
+  if (read.state == SettingsState::kMissing && checks.settingsNeeded) {
+    return EndWithLine(frame, {kSettingsMissingMessage}, 1);
+  }
   frame.settings = std::move(read.settings);
+  RemoveLeftovers(frame);
   frame.UseColour(ColourOn(frame.settings));
   if (checks.closed && MenuClosed(frame.settings)) return EndWithLine(frame, *checks.closed, 0);
   if (checks.libraryNeeded && library != screen_result::kDone) {
     return EndWithLine(frame, {kLibraryMissingMessage}, 1);
   }
   return std::nullopt;
+}
+
+void TellWhereTheReportWent(ProgramFrame& frame) {
+  const std::string text = ReportDestinationText(frame.ctx.printer.LastReportDestination());
+  if (text.empty()) return;
+  VideoMemory& video = frame.ctx.video();
+  std::array<std::pair<std::uint8_t, std::uint8_t>, kColumns> row{};
+  for (int column = 1; column <= kColumns; ++column) {
+    row[static_cast<std::size_t>(column - 1)] = {video.Char(kRows, column), video.Attr(kRows, column)};
+  }
+  std::string line = " " + text;
+  line.resize(kColumns - 1, ' ');
+  frame.console.PrintAt(line, 0, kRows, 1, frame.RuleColour(15, 1, kColourReverse));
+  frame.ctx.display.Present();
+  frame.ctx.clock.Pause(kReportNoticeSeconds);
+  for (int column = 1; column <= kColumns; ++column) {
+    const auto& [character, attribute] = row[static_cast<std::size_t>(column - 1)];
+    video.Put(kRows, column, character, attribute);
+  }
 }
 
 void ShowClosingLine(Console& console, std::string_view text, int column) {

@@ -61,12 +61,23 @@ struct StartChecks {
   std::optional<ClosingText> closed;
   // Whether a missing screen library stops the program.
   bool libraryNeeded = true;
+  // Whether a missing settings file stops the program; when not, the settings stay empty.
+  bool settingsNeeded = true;
 };
 
-// Opens the screen library, reads the settings and sets colour or monochrome from them. A
+// Removes the temporary files that killed programs left in the working folder and, once the
+// settings are read, in the data folder they name.
+void RemoveLeftovers(ProgramFrame& frame);
+
+// Opens the screen library, removes the temporary files that killed programs left in the working
+// folder and the data folder, reads the settings and sets colour or monochrome from them. A
 // missing settings file, a closed suite or a missing library (as `checks` asks) stops the
 // program with its line on row 1; the exit status is then returned.
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks);
+
+// After a report: where it went ("Report sent to printer NAME", "Report saved to PRINTOUT.TXT in
+// the Numora folder") on row 25 for a moment, then the row as it was.
+void TellWhereTheReportWent(ProgramFrame& frame);
 
 // A program's last words, left where the DOS prompt comes back: the screen cleared in light grey
 // on black, row 1 in black on light grey over the full width with the text on it from `column`,

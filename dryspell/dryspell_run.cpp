@@ -100,6 +100,7 @@ Flow ChartScreen(DrySpellRun& run) {
         redraw = true;
       } else if (IsKey(key, 'P')) {
         if (PrintChartReport(run) == Flow::kLeave) return Flow::kLeave;
+        TellWhereTheReportWent(run);
       } else if (IsKey(key, kEnter)) {
         return Flow::kGoOn;
       } else if (IsKey(key, kEsc)) {
@@ -131,6 +132,7 @@ void ListScreen(DrySpellRun& run) {
       }
       if (IsKey(key, 'P')) {
         PrintListReport(run);
+        TellWhereTheReportWent(run);
       } else if (IsKey(key, kEnter) || IsKey(key, kEsc)) {
         return;
       } else {

@@ -159,7 +159,7 @@ int RunRewind(Context& ctx) {
   RewindRun run(ctx);
   if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedLine, 1}})) return *stop;
   run.console.SetCursorVisible(false);
-  const auto path = CurrentDrawFilePath(run.settings);
+  const auto path = CurrentDrawFilePath(run.ctx.files, run.settings);
   run.place = {run.settings.dataPrefix, run.settings.drawFileName};
   for (;;) {
     const auto lottery = path ? ReadHistory(run.ctx.files, run.place) : std::nullopt;

@@ -100,7 +100,7 @@ int Import(const DosFiles& files, const Options& options, Reporter& report) {
     return report.Refuse(source + ": its dates read as month/day and as day/month; say --month-first or --day-first");
   }
   const Suite suite = SuiteOf(files);
-  const std::string prefix = suite.hasSettings ? suite.settings.dataPrefix : std::string();
+  const std::string prefix = suite.hasSettings ? suite.settings.dataPrefix : std::string(kWorkingFolderPrefix);
 
   std::string target;
   ImportPlan plan;
@@ -113,7 +113,9 @@ int Import(const DosFiles& files, const Options& options, Reporter& report) {
     }
     const int highest = std::max(read.highestSeen, kLowestHighNumber);
     target = LotteryFileName(*code, read.drawSize, highest);
-    if (files.Exists(prefix + target)) return report.Refuse(target + " exists; import into it, or choose another code");
+    const auto path = DrawFilePath(files, prefix, target);
+    if (!path) return report.Refuse("the data folder of the settings lies outside the working folder");
+    if (files.Exists(*path)) return report.Refuse(target + " exists; import into it, or choose another code");
     plan = PlanNewLottery(read, read.drawSize, highest, DefaultDisplayName(*code, read.drawSize, highest));
   } else {
     target = options.words.size() == 3 ? options.words[2]
@@ -168,7 +170,7 @@ int Export(const DosFiles& files, const Options& options, Reporter& report) {
     what = csvOut.rows == 1 ? " set" : " sets";
   } else {
     const Suite suite = SuiteOf(files);
-    const LotteryFile lottery = ReadLotteryFile(files, suite.hasSettings ? suite.settings.dataPrefix : "", source);
+    const LotteryFile lottery = ReadLotteryFile(files, suite.hasSettings ? suite.settings.dataPrefix : std::string(kWorkingFolderPrefix), source);
     if (!lottery.present) return report.Refuse(source + " is not a lottery file here");
     csvOut = HistoryCsv(lottery);
     what = csvOut.rows == 1 ? " draw" : " draws";

@@ -7,7 +7,7 @@
 
 #include "common/draw_date.h"
 #include "common/number_text.h"
-#include "common/sequential_text.h"
+#include "common/wheel_list.h"
 #include "platform/text_case.h"
 
 namespace numora::xlat {
@@ -15,7 +15,6 @@ namespace numora::xlat {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kKeyLineStart = "Key numbers are:";
 
 std::vector<long> SortedNumbers(const DrawRecord& record, long drawSize) {
   auto numbers = DrawNumbers(record, drawSize);
@@ -46,7 +45,8 @@ std::optional<std::string> ReadResultsFile(const DosFiles& files, std::string_vi
 
 LotteryFile ReadLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name) {
   LotteryFile lottery;
-  if (!IsPlainDosName(name) || !files.Exists(std::string(prefix) + std::string(name))) return lottery;
+  const auto path = DrawFilePath(files, prefix, name);
+  if (!path || !files.Exists(*path)) return lottery;
   lottery.present = true;
   const DrawFile file = DrawFile::Open(files, prefix, name);
   lottery.headerRecord = file.Read(1);
@@ -162,17 +162,16 @@ std::string BackupName(std::string_view name) {
 int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name,
                      const ImportPlan& plan, bool* backup) {
   if (backup) *backup = false;
-  if (!IsPlainDosName(name)) return dos_error::kAccessDenied;
-  const std::string path = std::string(prefix) + std::string(name);
-  if (files.Exists(path)) {
-    const auto old = files.ReadWhole(path);
+  const auto path = DrawFilePath(files, prefix, name);
+  const auto backupPath = DrawFilePath(files, prefix, BackupName(name));
+  if (!path || !backupPath) return dos_error::kAccessDenied;
+  if (files.Exists(*path)) {
+    const auto old = files.ReadWhole(*path);
     if (!old) return dos_error::kAccessDenied;
-    if (const int error = files.ReplaceWhole(std::string(prefix) + BackupName(name), *old); error != dos_error::kNone) {
-      return error;
-    }
+    if (const int error = files.ReplaceWhole(*backupPath, *old); error != dos_error::kNone) return error;
     if (backup) *backup = true;
   }
-  return WriteDrawHistory(files, path, plan.header, plan.KeptDraws());
+  return WriteDrawHistory(files, *path, plan.header, plan.KeptDraws());
 }
 
 std::string CsvNameFor(std::string_view source) {
@@ -202,14 +201,10 @@ CsvExport HistoryCsv(const LotteryFile& lottery) {
 
 std::optional<CsvExport> WheelListCsv(std::string_view wheelList) {
   CsvExport out;
-  SequentialReader reader(wheelList);
-  int line = 0;
-  while (auto item = reader.Next()) {
-    ++line;
-    // The header and the pool come first; the key numbers follow when there are any.
-    if (line <= 2 || item->starts_with(kKeyLineStart)) continue;
+  const std::vector<std::string> lines = WheelListLines(wheelList);
+  for (std::size_t i = kWheelListHeadLines; i < lines.size(); ++i) {
     std::string row;
-    std::istringstream numbers(*item);
+    std::istringstream numbers(lines[i]);
     std::string number;
     while (numbers >> number) {
       if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) ||

@@ -12,11 +12,12 @@
 #include "common/drawfile.h"
 #include "common/new_lottery.h"
 #include "common/results_csv.h"
+#include "common/wheel_list.h"
 #include "platform/dos_files.h"
 
 namespace numora::xlat {
 
-inline constexpr std::string_view kWheelListFile = "DRW-SIX.DAT";
+inline constexpr std::string_view kWheelListFile = kWheelListFileName;
 inline constexpr std::string_view kCsvPattern = "*.CSV";
 
 // The results file named by the user: a plain name in the working folder (matched as DOS
@@ -61,9 +62,13 @@ ImportPlan PlanNewLottery(const results_csv::ResultsRead& read, int drawSize, in
 // the lottery refuses the whole file.
 ImportPlan PlanAddition(const results_csv::ResultsRead& read, const LotteryFile& lottery);
 
+// The data prefix of lottery files when there are no settings: drive C:, the working folder.
+inline constexpr std::string_view kWorkingFolderPrefix = "C:";
+
 // Writes prefix + name whole, the plan's header and its latest 998 draws at most, through a
-// temporary file; an existing file is first kept as NAME.BAK. Returns a dos_error code;
-// `backup` tells whether a NAME.BAK was written.
+// temporary file; an existing file is first kept as NAME.BAK. A name or prefix the draw file
+// refuses (DrawFilePath) is not written. Returns a dos_error code; `backup` tells whether a
+// NAME.BAK was written.
 int WriteLotteryFile(const DosFiles& files, std::string_view prefix, std::string_view name,
                      const ImportPlan& plan, bool* backup = nullptr);
 std::string BackupName(std::string_view name);

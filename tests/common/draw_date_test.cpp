@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/case_name.h"
+
 namespace numora {
 namespace {
 
@@ -26,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"1/0/20", std::nullopt}, DateCase{"1/2/201", std::nullopt},
                       DateCase{"1/2-20", std::nullopt}, DateCase{"1/2", std::nullopt}, DateCase{"", std::nullopt},
                       DateCase{"a/b/cc", std::nullopt}, DateCase{"85/1/1", std::nullopt}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<DateCase>& param) { return testing::CaseName(param.param.text) + "_" + std::to_string(param.index); });
 
 TEST(DrawDate, TwoDigitYearsAndTheStoredForm) {
   EXPECT_EQ(FullYear(86), 1986);

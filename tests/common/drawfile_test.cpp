@@ -368,5 +368,33 @@ TEST_F(DrawFileTest, OneRecordInsideTheFileIsWrittenInPlace) {
   EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 3") + DrawBytes("3/3/93") + std::string(39, ' '));
 }
 
+
+TEST(DataPrefix, OnlyDrivesAndFoldersInsideTheWorkingFolder) {
+  testing::TempDir dir;
+  testing::TempDir outside;
+  const DosFiles files(dir.path());
+  std::filesystem::create_directories(dir.path() / "D" / "LOTTO");
+  // Drive A is a link that leads out of the working folder.
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "A");
+  const std::string hostFolder = outside.path().string() + "/";
+  struct Case {
+    std::string prefix;
+    bool inside;
+  };
+  for (const Case& c : {Case{"C:", true}, Case{"c:", true}, Case{"B:", true}, Case{"D:", true},
+                        Case{"D:\\LOTTO\\", true}, Case{"D:LOTTO\\", true}, Case{"C:\\", true},
+                        Case{"A:", false}, Case{"/x/", false}, Case{hostFolder, false}, Case{"..\\", false},
+                        Case{"C:..\\", false}, Case{"D:\\..\\..\\", false}, Case{"E:", false}, Case{"", false},
+                        Case{"C:LOTTO", false}, Case{"C:/tmp/", false}, Case{"C:\\A\\..\\", false}}) {
+    EXPECT_EQ(DataPrefixInside(files, c.prefix), c.inside) << c.prefix;
+  }
+  outside.Write("LOTTO.ZEV", std::string(39, 'x'));
+  EXPECT_EQ(DrawFilePath(files, hostFolder, "LOTTO.ZEV"), std::nullopt);
+  DrawFile file = DrawFile::Open(files, hostFolder, "LOTTO.ZEV");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, 1);
+  EXPECT_EQ(outside.Read("LOTTO.ZEV"), std::string(39, 'x')) << "nothing outside is written";
+}
+
 }  // namespace
 }  // namespace numora

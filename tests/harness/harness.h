@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,8 +77,13 @@ class FakeDisplay : public Display {
  public:
   FakeDisplay() { video_.Clear(); }
   VideoMemory& Video() override { return video_; }
-  void Present() override { ++presents; }
+  void Present() override {
+    ++presents;
+    if (onPresent) onPresent();
+  }
   int presents = 0;
+  // Called at every present: a test can see what stood on the screen for a moment only.
+  std::function<void()> onPresent;
 
  private:
   VideoMemory video_;

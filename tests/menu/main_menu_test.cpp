@@ -128,6 +128,18 @@ TEST_F(MainMenu, QuitDialogTakesLowerCaseYAndSaysGoodBye) {
   EXPECT_TRUE(cursor.visible);
 }
 
+TEST_F(MainMenu, GoodByeBannerSweepsReachTheScreen) {
+  Keys({kEscKey});
+  Run();  // up to the quit question
+  testing::Harness quit;
+  Prepare(quit);
+  TypeInto(quit, {kEscKey, "y"});
+  quit.Run(RunMainMenu);
+  // Two sweeps of 19 steps, each presented and shown for a moment.
+  EXPECT_GE(quit.display.presents - h.display.presents, 38);
+  EXPECT_GE(quit.clock.TotalPaused() - h.clock.TotalPaused(), 38 * 0.02 - 1e-9);
+}
+
 TEST_F(MainMenu, AnyOtherKeyInTheQuitDialogGoesBackToTheMenu) {
   Keys({kEscKey, "n"});
   const auto result = Run();

@@ -140,6 +140,14 @@ TEST_F(CommandLineTest, TheWheelListGoesOutOneSetALine) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "DRW-SIX.CSV: 2 sets of DRW-SIX.DAT\n");
   EXPECT_EQ(dir.Read("DRW-SIX.CSV"), "1,2,3,4,5,6\r\n1,2,3,4,5,17\r\n");
+
+  // Without keys the third line is empty and bare.
+  dir.Write("DRW-SIX.DAT", "\"Wheeling  1 out of  7 possible sets of 6 numbers.\"\r\n"
+                           "\"POOL:   1  2  3  4  5  6  7 \"\r\n\r\n\"  2  3  4  5  6  7\"\r\n");
+  ASSERT_EQ(Run({"export", "DRW-SIX.DAT", "--replace"}).status, 0);
+  EXPECT_EQ(dir.Read("DRW-SIX.CSV"), "2,3,4,5,6,7\r\n");
+  dir.Write("DRW-SIX.DAT", "\"Wheeling\"\r\n\"POOL:\"\r\n\r\n\"  1  x\"\r\n");
+  EXPECT_EQ(Run({"export", "DRW-SIX.DAT", "--replace"}).err, "ZEV-XLAT: DRW-SIX.DAT is not a wheel list\n");
 }
 
 TEST_F(CommandLineTest, RefusalsSayWhyAndEndNonZero) {

@@ -13,7 +13,7 @@ namespace {
 xlat::LotteryFile LotteryOf(const std::string& bytes) {
   TempDir dir;
   dir.Write("L.ZEV", bytes);
-  return xlat::ReadLotteryFile(DosFiles(dir.path()), "", "L.ZEV");
+  return xlat::ReadLotteryFile(DosFiles(dir.path()), "C:", "L.ZEV");
 }
 
 std::vector<std::vector<long>> NumbersOf(const std::vector<DrawRecord>& draws) {
@@ -40,7 +40,7 @@ TEST(AddingDraws, DrawsOfTheLatestDayThatTheLotteryHoldsAreSkipped) {
                                        {21, 22, 23, 24, 25}}));
   // Only the count of the header changes.
   TempDir dir;
-  ASSERT_EQ(xlat::WriteLotteryFile(DosFiles(dir.path()), "", "L.ZEV", plan), dos_error::kNone);
+  ASSERT_EQ(xlat::WriteLotteryFile(DosFiles(dir.path()), "C:", "L.ZEV", plan), dos_error::kNone);
   const std::string bytes = dir.Read("L.ZEV");
   EXPECT_EQ(bytes.substr(0, 4), " 6  ");
   EXPECT_EQ(bytes.substr(4, 35), lottery.headerRecord.Bytes().substr(4));
@@ -66,16 +66,16 @@ TEST(LotteryFiles, AReplacedFileIsKeptAsBakAndAMissingOneIsNotMade) {
   xlat::ImportPlan first, second;
   first.header = second.header = DrawRecord::FromBytes(DrawHistoryBytes(5, 39, "L", {}));
   second.draws.push_back(DrawRecord::FromBytes(DrawHistoryBytes(5, 39, "L", {{{1, 2, 3, 4, 5}, "01/02/24"}}).substr(39)));
-  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", first, &backup), dos_error::kNone);
+  ASSERT_EQ(xlat::WriteLotteryFile(files, "C:", "NY5-39.ZEV", first, &backup), dos_error::kNone);
   EXPECT_FALSE(backup);
   EXPECT_FALSE(dir.Exists("NY5-39.BAK"));
   const std::string old = dir.Read("NY5-39.ZEV");
-  ASSERT_EQ(xlat::WriteLotteryFile(files, "", "NY5-39.ZEV", second, &backup), dos_error::kNone);
+  ASSERT_EQ(xlat::WriteLotteryFile(files, "C:", "NY5-39.ZEV", second, &backup), dos_error::kNone);
   EXPECT_TRUE(backup);
   EXPECT_EQ(dir.Read("NY5-39.BAK"), old);
   EXPECT_EQ(dir.Read("NY5-39.ZEV"), DrawHistoryBytes(5, 39, "L", {{{1, 2, 3, 4, 5}, "01/02/24"}}));
-  EXPECT_NE(xlat::WriteLotteryFile(files, "", "../X.ZEV", first), dos_error::kNone);
-  EXPECT_FALSE(xlat::ReadLotteryFile(files, "", "MISSING.ZEV").present);
+  EXPECT_NE(xlat::WriteLotteryFile(files, "C:", "../X.ZEV", first), dos_error::kNone);
+  EXPECT_FALSE(xlat::ReadLotteryFile(files, "C:", "MISSING.ZEV").present);
   EXPECT_FALSE(dir.Exists("MISSING.ZEV"));
 }
 
