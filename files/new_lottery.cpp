@@ -19,8 +19,6 @@ constexpr int kQuestionRow = 18;
 constexpr int kNameColumn = 54, kAnswerColumn = 63;
 constexpr int kMostNameCharacters = 8;
 constexpr int kAnswersRow = 22;
-constexpr std::string_view kReplaceQuestion = " Substitute this new file for previous file with same name? (y/n) ";
-constexpr std::string_view kConfirmation = " <ENTER> if correct, otherwise type any key.";
 
 enum class Replace { kNoDecision, kReplace, kStartOver };
 
@@ -153,8 +151,7 @@ void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& nam
 }  // namespace
 
 std::string NewLotteryFileName(const NewLotteryAnswers& answers) {
-  return answers.code + std::string(TrimBlanks(answers.numbersDrawn)) + "-" +
-         std::string(TrimBlanks(answers.highestNumber)) + ".ZEV";
+  return LotteryFileName(answers.code, answers.numbersDrawn, answers.highestNumber);
 }
 
 void CreateLottery(FileManager& fm) {

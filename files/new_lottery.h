@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "common/field_entry.h"
+#include "common/new_lottery.h"
 #include "files/file_manager_run.h"
 
 namespace numora {
-
-inline constexpr int kLowestHighNumber = 30, kHighestHighNumber = 60;
-inline constexpr int kFewestDrawn = 5, kMostDrawn = 7;
 
 // Keys upper-cased, refusals beeped; the code takes letters alone, since a blank, a comma or a
 // full stop cannot stand in a DOS file name.
