@@ -1,4 +1,4 @@
-// Makes a sample lottery: reads a public draw-history export (CSV) and writes its latest 998
+// Makes a sample lottery: reads a public draw-history export (CSV) and writes its latest 800
 // draws, oldest first, as a draw history file.
 //
 //   convert_history INPUT.csv OUTPUT.ZEV "DISPLAY NAME"
@@ -21,6 +21,9 @@
 namespace {
 
 namespace csv = numora::results_csv;
+
+// A sample keeps room for the new draws of a few years: a lottery file holds 998 at most.
+constexpr std::size_t kSampleDraws = 800;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return numora::DosFiles(std::filesystem::absolute(path).parent_path()).ReadWhole(path.filename().string());
@@ -52,7 +55,7 @@ int Convert(const std::string& input, const std::string& output, const std::stri
     std::cerr << input << ": holds no draws; nothing written\n";
     return 1;
   }
-  const std::size_t keep = std::min(read.draws.size(), csv::kMostDrawsKept);
+  const std::size_t keep = std::min(read.draws.size(), kSampleDraws);
   std::vector<numora::DrawRecord> records;
   for (std::size_t i = read.draws.size() - keep; i < read.draws.size(); ++i) {
     records.push_back(csv::DrawRecordOf(read.draws[i]));

@@ -1,4 +1,4 @@
-// A whole chart and a whole list of a real lottery history (998 draws of Canada's 6/49),
+// A whole chart and a whole list of a real lottery history (the 800 shipped draws of Canada's 6/49),
 // against a recount made here straight from the file's bytes.
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ class RealHistory : public DrySpellTest {
     ASSERT_EQ(bytes.size() % 39, 0u);
     h.dir.Write("LOTTO.ZEV", bytes);
     expect = CountAgain(bytes);
-    ASSERT_EQ(expect.count, 999);
+    ASSERT_EQ(expect.count, 801);
     ASSERT_EQ(expect.high, 49);
   }
   std::string bytes;
@@ -105,7 +105,7 @@ TEST_F(RealHistory, WholeChart) {
   EXPECT_EQ(h.Text(7, 3, 8), (expect.date[top + step] + "        ").substr(0, 8));
   EXPECT_EQ(h.Text(12, 3, 8), (expect.date[top + 2 * step] + "        ").substr(0, 8));
   EXPECT_EQ(h.Text(17, 3, 8), (expect.date[top + 3 * step] + "        ").substr(0, 8));
-  EXPECT_EQ(h.Text(22, 3, 8), (expect.date[999] + "        ").substr(0, 8));
+  EXPECT_EQ(h.Text(22, 3, 8), (expect.date[static_cast<std::size_t>(expect.count)] + "        ").substr(0, 8));
   EXPECT_EQ(h.TrimmedRow(3).substr(64), "- " + std::to_string(expect.longest - 1));
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The dry-spell analysis on a real terminal: tmux at 80 x 25 in a working directory with the
-# shipped files (the sample lottery of 998 draws), the suite marked open and help screens off.
+# shipped files (the sample lottery of 800 draws), the suite marked open and help screens off.
 # The chart must come up with its frame, legend and date labels, Enter must bring the list of
 # the 15 top-ranked dry spells, and Esc must leave for the main menu program.
 # Usage: dryspell_chart.sh BIN_DIR SOURCE_DIR

@@ -14,7 +14,7 @@ source "$(dirname "$0")/tmux.bash"
 install_suite "$bin" "$source_dir"
 grep -qF '"OPEN"' "$work/AN-4.DAT" || fail "could not mark the settings open"
 draw_file=$(tr -d '\r' <"$work/AN-4.DAT" | cut -d, -f2 | tr -d '"')
-# The samples are full (998 draws); keep the header and 20 draws.
+# The samples hold 800 draws; keep the header and 20 draws.
 head -c $((21 * 39)) -- "$work/$draw_file" >"$work/cut" && mv -- "$work/cut" "$work/$draw_file"
 printf ' 21 ' | dd of="$work/$draw_file" bs=1 count=4 conv=notrunc status=none
 

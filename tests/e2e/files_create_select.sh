@@ -74,7 +74,7 @@ for entry in "  1.  CA6-49" "  2.  NY5-39" "  3.  NY6-59" "  4.  QQ6-45"; do
 done
 typed "2"
 keys Enter
-wait_for "NY 5/39  drawing 5 from 39  with 998 drawings. <-- File to use? (y/n)"
+wait_for "NY 5/39  drawing 5 from 39  with 800 drawings. <-- File to use? (y/n)"
 typed "y"
 wait_for_field 2 "NY5-39.ZEV"
 wait_for "║ NY 5/39 "  # and the main menu shows the selected one

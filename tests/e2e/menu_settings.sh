@@ -34,7 +34,7 @@ wait_for "MAIN MENU"
 [ "$(settings_field "$work/AN-4.DAT" 12)" = "OPEN" ] || fail "the introduction did not open the suite"
 # The lottery's values are printed once the menu's reveal is over.
 wait_for_row 12 "Drive C:"
-wait_for_row 14 " 998 draws on file"
+wait_for_row 14 " 800 draws on file"
 wait_for_row 21 "13,983,816"
 
 keys 2
