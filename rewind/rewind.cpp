@@ -87,7 +87,7 @@ std::string Typed(RewindRun& run, std::string_view prompt, int length, int type)
 
 void ReportFailure(RewindRun& run, const Moved& moved) {
   if (moved.error == kNoRoom) {
-    Report(run, "The draws would not fit: a lottery file holds 998 draws at most. Make room first.", true);
+    Report(run, "The draws would not fit: a file holds 998 draws at most. Make room first.", true);
   } else {
     Report(run, "The files could not be written (" + NumberText(moved.error) + "): nothing was changed.", true);
   }
@@ -128,10 +128,15 @@ void RewindAsked(RewindRun& run, const LotteryHistory& lottery) {
     Report(run, "No draw is later than " + StoredDateText(*date) + ": nothing to rewind.", true);
     return;
   }
+  // A lottery rewound past its first draw would hold none: every program needs one to show.
+  if (later == static_cast<long>(lottery.draws.size())) {
+    Report(run, "No draw is on or before " + StoredDateText(*date) + ": the lottery would be empty.", true);
+    return;
+  }
   const std::size_t first = lottery.draws.size() - static_cast<std::size_t>(later);
   ClearMessages(run);
   Say(run, kStatusRow, "The " + DrawSpan(lottery.draws, first, static_cast<std::size_t>(later)) + ", wait in " +
-                           run.place.Beside("RWD").name + " until they are brought back.");
+                           run.place.Beside("RWD").name + " to be brought back.");
   if (!AskYes(run, "Rewind? (y/n) ")) return;
   const Moved moved = RewindTo(run.ctx.files, run.place, *date);
   if (moved.error != dos_error::kNone) return ReportFailure(run, moved);
