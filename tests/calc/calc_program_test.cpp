@@ -186,7 +186,8 @@ TEST_F(CalcTest, PrinterProblemWaitsForAKeyAndChecksAgain) {
   OpenWith({});
   h.keys.TypeText("px");
   Run();
-  EXPECT_EQ(h.TrimmedRow(24), " 2  Printer Problem.  Check it, type any key when ready.") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(24), " 2  Printer Problem.  Check it, type any key when ready.   <Esc> = print to file")
+      << ScreenDump(h);
   EXPECT_TRUE(h.printer.reports.empty());
   // Esc at the message sends the report on; the suite's printer files it.
   OpenWith({});
