@@ -144,6 +144,8 @@ TEST_F(CalcTest, EntryKeysLeaveForTheStartQuestionOrTheChooser) {
   h.keys.Type(" ");
   Run();
   EXPECT_EQ(h.Row(24), MainRow(24, {{10, "Currently selected file is TRY.CLC.  Use it (y/n)?"}})) << ScreenDump(h);
+  // Only the keys the question takes are named below it.
+  EXPECT_EQ(h.TrimmedRow(25), " <Esc> = Main Menu                      <?> = Help");
 
   LaterText("y");
   Later(kEscKey);
