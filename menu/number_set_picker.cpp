@@ -106,8 +106,13 @@ PickOutcome AskForFileNumber(MenuRun& run) {
         number.clear();
         if (chosen < 1 || chosen > sets.index.Count()) {
           PlayErrorTune(run.ctx);
-          PrintInPair(run, kPromptRow, 5, 14, 1, kColourNormal,
-                      "File number must be between 1 and " + NumberItem(sets.index.Count()) + "  Please retype. ");
+          const std::string message =
+              "File number must be between 1 and " + NumberItem(sets.index.Count()) + "  Please retype. ";
+          PrintInPair(run, kPromptRow, 5, 14, 1, kColourNormal, message);
+          // The tail of the longer prompt line would stand after the message.
+          const int after = 5 + static_cast<int>(message.size());
+          const std::string blanks(static_cast<std::size_t>(kColumns - after + 1), ' ');
+          PrintInPair(run, kPromptRow, after, 7, 0, kColourNormal, blanks);
           run.console.Locate(kPromptRow, kNumberColumn);
           continue;
         }

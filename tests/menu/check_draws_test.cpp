@@ -63,7 +63,7 @@ TEST_F(Picker, EnterPicksTheLastFileAndNumbersOutsideTheIndexAreRefused) {
   Enter("4");
   Run();
   // The message stands over the start of the prompt line.
-  EXPECT_EQ(h.Text(24, 1, 58), "    File number must be between 1 and  3   Please retype. ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(24), "    File number must be between 1 and  3   Please retype.") << ScreenDump(h);
   EXPECT_EQ(h.Attr(24, 5), 0x1E);
   EXPECT_EQ(ErrorTunes(), 1);
   EXPECT_EQ(h.display_video().cursor.column, 24);

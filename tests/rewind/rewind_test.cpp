@@ -142,7 +142,8 @@ TEST_F(RewindTest, EveryAnswerFitsItsRow) {
   h.dir.Write("LOTTO.RWD", Lottery({draws.begin() + 950, draws.end()}));
   h.keys.TypeText("3y");
   ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
-  EXPECT_EQ(h.TrimmedRow(23), " The draws would not fit: a file holds 998 draws at most. Make room first.") << testing::ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(23), " The draws would not fit: a file holds 998 draws at most. Make room first.")
+      << testing::ScreenDump(h);
 
   h.dir.Write("LOTTO.ZEV", Lottery({draws.begin(), draws.begin() + 900}));
   std::filesystem::remove(h.dir.path() / "LOTTO.RWD");
