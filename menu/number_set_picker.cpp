@@ -250,6 +250,10 @@ void ShowNumberSetFile(MenuRun& run) {
   PrintAtCursor(run, 4, 1, "Here are your numbers for " + sets.current.dateText);
   run.SetTextColour(7, 0, kColourNormal);
   int row = 5;
+  // A file listed in the index but gone from the disk would show as a file without draws.
+  if (!run.ctx.files.Exists(sets.chosenName)) {
+    PrintAtCursor(run, row++, 2, "The file " + sets.chosenName + " is not on the disk.");
+  }
   for (const std::string& draw : sets.current.draws) {
     std::string line = FormatPicture(" ##:   ", row - 4);
     const int shown = std::min(static_cast<int>(draw.size()), sets.drawSize);

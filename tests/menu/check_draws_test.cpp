@@ -109,6 +109,14 @@ TEST_F(Picker, ANameThatIsNotAPlainDosNameIsListedButNeverOpened) {
   EXPECT_EQ(ErrorTunes(), 1);
 }
 
+TEST_F(Picker, AListedFileMissingFromTheDiskIsSaidSo) {
+  WriteIndex({{"DC2226", "12-22-2026"}});
+  ToCheck();
+  Keys({kEnterKey});
+  Run();
+  EXPECT_EQ(h.TextRows(5, 6), (std::vector<std::string>{" The file DC2226 is not on the disk.", ""})) << ScreenDump(h);
+}
+
 // --- Checking ---
 
 class CheckTest : public NumberSetTest {
