@@ -95,13 +95,23 @@ void ReportFailure(RewindRun& run, const Moved& moved) {
 
 void MakeRoomAsked(RewindRun& run, const LotteryHistory& lottery) {
   const long draws = static_cast<long>(lottery.draws.size());
+  if (draws == 0) {
+    Report(run, "The lottery holds no draws yet: there is room for " + NumberText(kMostDraws).substr(1) + ".", false);
+    return;
+  }
   const long byDefault = DefaultDrawsKept(draws);
-  const std::string answer =
-      Typed(run, "Keep how many of the latest draws? (Enter = " + NumberText(byDefault).substr(1) + ") ", 3, field_type::kDigitsOrLast);
+  const std::string prompt = "Keep how many of the latest draws? (Enter = " + NumberText(byDefault).substr(1) + ") ";
+  const std::string answer = Typed(run, prompt, 3, field_type::kDigitsOrLast);
   if (answer == "\x1B") return;
   const long keep = answer == kLastEntry ? byDefault : WholeValue(answer);
-  if (keep < 1 || keep >= draws) {
-    Report(run, "Keep 1 to " + NumberText(draws - 1).substr(1) + " draws: nothing was changed.", true);
+  // Keeping every draw is what Enter offers while there is room enough: nothing to do, no fault.
+  if (keep == draws) {
+    Report(run, "All " + DrawSpan(lottery.draws, 0, lottery.draws.size()) + ", stay: there is room for " +
+                    NumberText(kMostDraws - draws).substr(1) + " new draws.", false);
+    return;
+  }
+  if (keep < 1 || keep > draws) {
+    Report(run, "Keep 1 to " + NumberText(draws).substr(1) + " draws: nothing was changed.", true);
     return;
   }
   const std::size_t dropped = static_cast<std::size_t>(draws - keep);

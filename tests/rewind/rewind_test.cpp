@@ -155,6 +155,19 @@ TEST_F(RewindTest, EveryAnswerFitsItsRow) {
       << testing::ScreenDump(h);
 }
 
+TEST_F(RewindTest, MakingRoomWhereThereIsRoomKeepsEveryDrawWithoutAFault) {
+  const auto draws = Days(100);
+  h.dir.Write("LOTTO.ZEV", Lottery(draws));
+  h.keys.TypeText("1");
+  h.keys.Type(Key(1, kEnter));
+  ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
+  EXPECT_EQ(h.TrimmedRow(21), " Keep how many of the latest draws? (Enter = 100)") << testing::ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(23),
+            " All 100 draws, " + draws[0].date + " to " + draws[99].date + ", stay: there is room for 898 new draws.");
+  EXPECT_TRUE(h.speaker.tunes.empty());
+  EXPECT_FALSE(h.dir.Exists("LOTTO.OLD"));
+}
+
 TEST_F(RewindTest, RewindingPastTheFirstDrawIsRefused) {
   const auto draws = Days(30);
   h.dir.Write("LOTTO.ZEV", Lottery(draws));
