@@ -66,6 +66,15 @@ ExitStatus StartUp(CalcRun& run) {
   return std::nullopt;
 }
 
+// Row 25 of the main screen names the keys of the test entry; here Esc leaves the calculator
+// and the spacebar means nothing, so those two hints give way to the truth.
+void ShowStartQuestionKeys(CalcRun& run) {
+  constexpr int kSpacebarHintColumn = 55;
+  run.console.PrintAt(" <Esc> = Main Menu ", 0, 25, 1, run.Colour(kLightBlue, kBlack));
+  run.console.PrintAt(std::string(kColumns - kSpacebarHintColumn + 1, ' '), 0, 25, kSpacebarHintColumn,
+                      run.Colour(kBlack, kBlack));
+}
+
 CalcStep StartQuestion(CalcRun& run) {
   for (;;) {
     run.SetTextColour(kBlack, kBlack);
@@ -74,6 +83,7 @@ CalcStep StartQuestion(CalcRun& run) {
     // Without a usable current file there is nothing to keep: the chooser comes first.
     if (!CurrentFileUsable(run)) return CalcStep::kChooser;
     run.console.PrintAt(std::string(20, ' '), 0, 25, 20, run.Colour(kBlack, kBlack));
+    ShowStartQuestionKeys(run);
     run.console.PrintAt("Currently selected file is " + run.currentName + ".  Use it (y/n)?", 0, 24, 10,
                         run.Colour(kYellow, kBlack));
     for (;;) {

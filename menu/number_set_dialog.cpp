@@ -122,6 +122,8 @@ bool Confirmed(MenuRun& run, const DateFields& date) {
   const long month = WholeValue(date.month);
   const std::string line = "The date for the drawing will be " + std::string(MonthOf(month).shownName) + " " +
                            date.day + ", " + std::to_string(FullYear(static_cast<int>(WholeValue(date.year))));
+  // The duplicate question's lines would show through after D.
+  for (int row = 20; row <= 23; ++row) PrintInPair(run, row, 1, 7, 0, kColourNormal, std::string(80, ' '));
   while (true) {
     PrintInPair(run, 20, 3, 14, 0, kColourNormal, line);
     PrintAtCursor(run, 21, 5, "Is this is correct? (Y/N) ");

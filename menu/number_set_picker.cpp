@@ -106,8 +106,13 @@ PickOutcome AskForFileNumber(MenuRun& run) {
         number.clear();
         if (chosen < 1 || chosen > sets.index.Count()) {
           PlayErrorTune(run.ctx);
-          PrintInPair(run, kPromptRow, 5, 14, 1, kColourNormal,
-                      "File number must be between 1 and " + NumberItem(sets.index.Count()) + "  Please retype. ");
+          const std::string message =
+              "File number must be between 1 and " + NumberItem(sets.index.Count()) + "  Please retype. ";
+          PrintInPair(run, kPromptRow, 5, 14, 1, kColourNormal, message);
+          // The tail of the longer prompt line would stand after the message.
+          const int after = 5 + static_cast<int>(message.size());
+          const std::string blanks(static_cast<std::size_t>(kColumns - after + 1), ' ');
+          PrintInPair(run, kPromptRow, after, 7, 0, kColourNormal, blanks);
           run.console.Locate(kPromptRow, kNumberColumn);
           continue;
         }
@@ -245,6 +250,10 @@ void ShowNumberSetFile(MenuRun& run) {
   PrintAtCursor(run, 4, 1, "Here are your numbers for " + sets.current.dateText);
   run.SetTextColour(7, 0, kColourNormal);
   int row = 5;
+  // A file listed in the index but gone from the disk would show as a file without draws.
+  if (!run.ctx.files.Exists(sets.chosenName)) {
+    PrintAtCursor(run, row++, 2, "The file " + sets.chosenName + " is not on the disk.");
+  }
   for (const std::string& draw : sets.current.draws) {
     std::string line = FormatPicture(" ##:   ", row - 4);
     const int shown = std::min(static_cast<int>(draw.size()), sets.drawSize);

@@ -87,7 +87,7 @@ std::string Typed(RewindRun& run, std::string_view prompt, int length, int type)
 
 void ReportFailure(RewindRun& run, const Moved& moved) {
   if (moved.error == kNoRoom) {
-    Report(run, "The draws would not fit: a lottery file holds 998 draws at most. Make room first.", true);
+    Report(run, "The draws would not fit: a file holds 998 draws at most. Make room first.", true);
   } else {
     Report(run, "The files could not be written (" + NumberText(moved.error) + "): nothing was changed.", true);
   }
@@ -95,13 +95,23 @@ void ReportFailure(RewindRun& run, const Moved& moved) {
 
 void MakeRoomAsked(RewindRun& run, const LotteryHistory& lottery) {
   const long draws = static_cast<long>(lottery.draws.size());
+  if (draws == 0) {
+    Report(run, "The lottery holds no draws yet: there is room for " + NumberText(kMostDraws).substr(1) + ".", false);
+    return;
+  }
   const long byDefault = DefaultDrawsKept(draws);
-  const std::string answer =
-      Typed(run, "Keep how many of the latest draws? (Enter = " + NumberText(byDefault).substr(1) + ") ", 3, field_type::kDigitsOrLast);
+  const std::string prompt = "Keep how many of the latest draws? (Enter = " + NumberText(byDefault).substr(1) + ") ";
+  const std::string answer = Typed(run, prompt, 3, field_type::kDigitsOrLast);
   if (answer == "\x1B") return;
   const long keep = answer == kLastEntry ? byDefault : WholeValue(answer);
-  if (keep < 1 || keep >= draws) {
-    Report(run, "Keep 1 to " + NumberText(draws - 1).substr(1) + " draws: nothing was changed.", true);
+  // Keeping every draw is what Enter offers while there is room enough: nothing to do, no fault.
+  if (keep == draws) {
+    Report(run, "All " + DrawSpan(lottery.draws, 0, lottery.draws.size()) + ", stay: there is room for " +
+                    NumberText(kMostDraws - draws).substr(1) + " new draws.", false);
+    return;
+  }
+  if (keep < 1 || keep > draws) {
+    Report(run, "Keep 1 to " + NumberText(draws).substr(1) + " draws: nothing was changed.", true);
     return;
   }
   const std::size_t dropped = static_cast<std::size_t>(draws - keep);
@@ -128,10 +138,15 @@ void RewindAsked(RewindRun& run, const LotteryHistory& lottery) {
     Report(run, "No draw is later than " + StoredDateText(*date) + ": nothing to rewind.", true);
     return;
   }
+  // A lottery rewound past its first draw would hold none: every program needs one to show.
+  if (later == static_cast<long>(lottery.draws.size())) {
+    Report(run, "No draw is on or before " + StoredDateText(*date) + ": the lottery would be empty.", true);
+    return;
+  }
   const std::size_t first = lottery.draws.size() - static_cast<std::size_t>(later);
   ClearMessages(run);
   Say(run, kStatusRow, "The " + DrawSpan(lottery.draws, first, static_cast<std::size_t>(later)) + ", wait in " +
-                           run.place.Beside("RWD").name + " until they are brought back.");
+                           run.place.Beside("RWD").name + " to be brought back.");
   if (!AskYes(run, "Rewind? (y/n) ")) return;
   const Moved moved = RewindTo(run.ctx.files, run.place, *date);
   if (moved.error != dos_error::kNone) return ReportFailure(run, moved);

@@ -144,6 +144,8 @@ TEST_F(CalcTest, EntryKeysLeaveForTheStartQuestionOrTheChooser) {
   h.keys.Type(" ");
   Run();
   EXPECT_EQ(h.Row(24), MainRow(24, {{10, "Currently selected file is TRY.CLC.  Use it (y/n)?"}})) << ScreenDump(h);
+  // Only the keys the question takes are named below it.
+  EXPECT_EQ(h.TrimmedRow(25), " <Esc> = Main Menu                      <?> = Help");
 
   LaterText("y");
   Later(kEscKey);
@@ -186,7 +188,8 @@ TEST_F(CalcTest, PrinterProblemWaitsForAKeyAndChecksAgain) {
   OpenWith({});
   h.keys.TypeText("px");
   Run();
-  EXPECT_EQ(h.TrimmedRow(24), " 2  Printer Problem.  Check it, type any key when ready.") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(24), " 2  Printer Problem.  Check it, type any key when ready.   <Esc> = print to file")
+      << ScreenDump(h);
   EXPECT_TRUE(h.printer.reports.empty());
   // Esc at the message sends the report on; the suite's printer files it.
   OpenWith({});

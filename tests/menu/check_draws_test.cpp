@@ -63,7 +63,7 @@ TEST_F(Picker, EnterPicksTheLastFileAndNumbersOutsideTheIndexAreRefused) {
   Enter("4");
   Run();
   // The message stands over the start of the prompt line.
-  EXPECT_EQ(h.Text(24, 1, 58), "    File number must be between 1 and  3   Please retype. ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(24), "    File number must be between 1 and  3   Please retype.") << ScreenDump(h);
   EXPECT_EQ(h.Attr(24, 5), 0x1E);
   EXPECT_EQ(ErrorTunes(), 1);
   EXPECT_EQ(h.display_video().cursor.column, 24);
@@ -107,6 +107,14 @@ TEST_F(Picker, ANameThatIsNotAPlainDosNameIsListedButNeverOpened) {
   EXPECT_EQ(h.Text(7, 1, 17), "  1   ../AN-4.DAT") << ScreenDump(h);
   EXPECT_EQ(h.TrimmedRow(24), " That name is not a plain file name: it is never opened. Pick another file.");
   EXPECT_EQ(ErrorTunes(), 1);
+}
+
+TEST_F(Picker, AListedFileMissingFromTheDiskIsSaidSo) {
+  WriteIndex({{"DC2226", "12-22-2026"}});
+  ToCheck();
+  Keys({kEnterKey});
+  Run();
+  EXPECT_EQ(h.TextRows(5, 6), (std::vector<std::string>{" The file DC2226 is not on the disk.", ""})) << ScreenDump(h);
 }
 
 // --- Checking ---

@@ -138,6 +138,19 @@ TEST_F(NewNumberSet, DeleteReplacesTheListedFileAndLeavesTheIndex) {
   EXPECT_EQ(file.draws[0].size(), 5u);
 }
 
+// The duplicate question's lines do not show through the confirmation that follows D.
+TEST_F(NewNumberSet, TheConfirmationAfterDeleteStandsAloneOnItsRows) {
+  WriteIndex({{"MY126", "01-01-2026"}});
+  ToRandom();
+  Keys({"1"});
+  Date("5", "1", "26");
+  Keys({"d"});
+  Run();
+  EXPECT_EQ(h.TextRows(20, 23), (std::vector<std::string>{"  The date for the drawing will be May 1, 2026",
+                                                         "    Is this is correct? (Y/N)", "", ""}))
+      << ScreenDump(h);
+}
+
 TEST_F(NewNumberSet, StartOverClearsTheScreenAndAsksForTheDateAgain) {
   WriteIndex({{"JA1590", "01-01-1990"}});
   ToRandom();

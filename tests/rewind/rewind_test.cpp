@@ -151,5 +151,50 @@ TEST_F(RewindTest, AWrongDateIsSaidAndNothingChanges) {
   EXPECT_EQ(Bytes("LOTTO.ZEV"), before);
 }
 
+// The rows of the program's answers, each read whole.
+TEST_F(RewindTest, EveryAnswerFitsItsRow) {
+  const auto draws = Days(998);
+  h.dir.Write("LOTTO.ZEV", Lottery({draws.begin(), draws.begin() + 960}));
+  h.dir.Write("LOTTO.RWD", Lottery({draws.begin() + 950, draws.end()}));
+  h.keys.TypeText("3y");
+  ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
+  EXPECT_EQ(h.TrimmedRow(23), " The draws would not fit: a file holds 998 draws at most. Make room first.")
+      << testing::ScreenDump(h);
+
+  h.dir.Write("LOTTO.ZEV", Lottery({draws.begin(), draws.begin() + 900}));
+  std::filesystem::remove(h.dir.path() / "LOTTO.RWD");
+  h.keys.TypeText("2" + draws[879].date);
+  h.keys.Type(Key(1, kEnter));
+  ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
+  EXPECT_EQ(h.TrimmedRow(19),
+            " The 20 draws, " + draws[880].date + " to " + draws[899].date + ", wait in LOTTO.RWD to be brought back.")
+      << testing::ScreenDump(h);
+}
+
+TEST_F(RewindTest, MakingRoomWhereThereIsRoomKeepsEveryDrawWithoutAFault) {
+  const auto draws = Days(100);
+  h.dir.Write("LOTTO.ZEV", Lottery(draws));
+  h.keys.TypeText("1");
+  h.keys.Type(Key(1, kEnter));
+  ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
+  EXPECT_EQ(h.TrimmedRow(21), " Keep how many of the latest draws? (Enter = 100)") << testing::ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(23),
+            " All 100 draws, " + draws[0].date + " to " + draws[99].date + ", stay: there is room for 898 new draws.");
+  EXPECT_TRUE(h.speaker.tunes.empty());
+  EXPECT_FALSE(h.dir.Exists("LOTTO.OLD"));
+}
+
+TEST_F(RewindTest, RewindingPastTheFirstDrawIsRefused) {
+  const auto draws = Days(30);
+  h.dir.Write("LOTTO.ZEV", Lottery(draws));
+  const std::string before = Bytes("LOTTO.ZEV");
+  h.keys.TypeText("21/1/99");
+  h.keys.Type(Key(1, kEnter));
+  ASSERT_TRUE(h.Run(RunRewind).keysExhausted);
+  EXPECT_EQ(h.TrimmedRow(23), " No draw is on or before 01/01/99: the lottery would be empty.") << testing::ScreenDump(h);
+  EXPECT_EQ(Bytes("LOTTO.ZEV"), before);
+  EXPECT_FALSE(h.dir.Exists("LOTTO.RWD"));
+}
+
 }  // namespace
 }  // namespace numora
