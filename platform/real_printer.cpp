@@ -39,8 +39,10 @@ bool AcceptsRequests(std::string_view lpstatOutput, std::string_view destination
 std::string ReportToUtf8(std::string_view report) {
   std::string text;
   text.reserve(report.size());
+  // The printer's control codes pass as they are: line ends, form feed, and the tab that
+  // reports use between columns.
   for (const char c : report) {
-    if (c == '\r' || c == '\n' || c == '\f') {
+    if (c == '\r' || c == '\n' || c == '\f' || c == '\t') {
       text.push_back(c);
     } else {
       text += kCp437ToUtf8[static_cast<unsigned char>(c)];

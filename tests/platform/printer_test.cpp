@@ -80,14 +80,14 @@ class PrinterTest : public ::testing::Test {
 TEST_F(PrinterTest, ReadyPrinterGetsOneUtf8JobPerReport) {
   auto printer = MakePrinter(true);
   EXPECT_EQ(printer->Status(), kPrinterReady);
-  printer->Send("Caf\x82 \xC9\xCD\xBB\r\n");
+  printer->Send("Caf\x82 \xC9\xCD\xBB\t 7\r\n");
   printer->Send("\x0c");
   printer->EndReport();
   printer->Send("second\r\n");
   printer->EndReport();
   ASSERT_EQ(runner_->CountOf(kPrint), 2);
   EXPECT_EQ(runner_->calls[2].argv, kPrint);
-  EXPECT_EQ(runner_->calls[2].input, "Café ╔═╗\r\n\f");
+  EXPECT_EQ(runner_->calls[2].input, "Café ╔═╗\t 7\r\n\f");
   EXPECT_EQ(runner_->calls.back().input, "second\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "PRINTOUT.TXT"));
   EXPECT_EQ(ReportDestinationText(printer->LastReportDestination()), "Report sent to printer Office");
