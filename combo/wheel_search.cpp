@@ -1,0 +1,230 @@
+#include "combo/wheel_search.h"
+
+#include <algorithm>
+#include <numeric>
+#include <cstdio>
+#include <cstdlib>
+
+#include "combo/combinatorics.h"
+
+namespace numora::combo {
+
+namespace {
+
+// Group searches are left out when listing the orbits of every subset would cost more than this.
+constexpr std::uint64_t kMaxOrbitWork = 40'000'000;
+// Turns each of the best few candidate splits gets before one is chosen.
+constexpr std::size_t kTrialTurns = 6;
+constexpr std::size_t kSplitsTried = 3;
+
+// Shifts within `blocks` equal blocks of positions from `first` on.
+std::vector<int> BlockShift(int v, int first, int blocks) {
+  std::vector<int> perm(static_cast<std::size_t>(v));
+  std::iota(perm.begin(), perm.end(), 0);
+  const int length = (v - first) / blocks;
+  for (int b = 0; b < blocks; ++b)
+    for (int i = 0; i < length; ++i)
+      perm[static_cast<std::size_t>(first + b * length + i)] = first + b * length + (i + 1) % length;
+  return perm;
+}
+
+// How many times the permutation is applied before every position is back.
+std::uint64_t PermutationOrder(const std::vector<int>& perm) {
+  std::uint64_t order = 1;
+  for (std::size_t start = 0; start < perm.size(); ++start) {
+    std::uint64_t length = 1;
+    for (auto x = static_cast<std::size_t>(perm[start]); x != start; x = static_cast<std::size_t>(perm[x])) ++length;
+    order = std::lcm(order, length);
+  }
+  return order;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> SearchGroups(int v) {
+  std::vector<std::vector<int>> groups;
+  std::vector<int> identity(static_cast<std::size_t>(v));
+  std::iota(identity.begin(), identity.end(), 0);
+  groups.push_back(identity);
+  for (int fixed = 0; fixed <= 1; ++fixed) {
+    for (int blocks = 1; blocks <= 4; ++blocks) {
+      const int rest = v - fixed;
+      if (rest % blocks != 0 || rest / blocks < 3) continue;
+      groups.push_back(BlockShift(v, fixed, blocks));
+    }
+  }
+  return groups;
+}
+
+struct WheelSearch::Part {
+  int first = 0;  // pool positions first .. first + size - 1
+  int size = 0;
+  std::unique_ptr<WheelSearch> search;
+};
+
+WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed) : g_(g), seed_(seed) {
+  const bool sane = g.k >= 1 && g.k <= 8 && g.t >= 1 && g.t <= g.p && g.p <= g.k &&
+                    g.k <= g.v && g.v <= kMaxPoints;
+  if (!sane) return;
+  lowerBound_ = WheelLowerBound(g.v, g.k, g.p, g.t);
+  if (g.v == g.k) {  // the pool itself is the one set
+    PointSet all;
+    for (int x = 0; x < g.v; ++x) all.Add(x);
+    best_ = {all};
+    searchable_ = true;
+    return;
+  }
+  if (SearchableDirectly(g)) {
+    searchable_ = true;
+    const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
+    std::uint64_t engineSeed = seed;
+    for (const auto& perm : SearchGroups(g.v)) {
+      engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+      if (!engines_.empty() && subsets * PermutationOrder(perm) > kMaxOrbitWork) continue;
+      engines_.push_back(std::make_unique<OrbitSearch>(g, perm, engineSeed));
+    }
+    started_.assign(engines_.size(), false);
+    return;
+  }
+  // Two parts with guarantees t if p1 and t if p2 give t if p whenever p1 + p2 <= p + 1: of any
+  // p drawn numbers in the pool, p1 fall in the first part or p2 in the second.
+  for (int p1 = g.t; p1 <= (g.p + 1) / 2; ++p1) {
+    const int p2 = g.p + 1 - p1;
+    for (int size1 = g.k; g.v - size1 >= g.k; ++size1) {
+      const Guarantee a{size1, g.k, p1, g.t}, b{g.v - size1, g.k, p2, g.t};
+      if (!SearchableDirectly(a) || !SearchableDirectly(b)) continue;
+      auto first = std::make_unique<Part>(Part{0, size1, std::make_unique<WheelSearch>(a, seed + 2 * parts_.size() + 1)});
+      auto second = std::make_unique<Part>(Part{size1, g.v - size1, std::make_unique<WheelSearch>(b, seed + 2 * parts_.size() + 2)});
+      parts_.push_back(std::move(first));
+      parts_.push_back(std::move(second));
+      splits_.emplace_back(parts_.size() - 2, parts_.size() - 1);
+    }
+  }
+  searchable_ = !splits_.empty();
+}
+
+WheelSearch::~WheelSearch() = default;
+
+bool WheelSearch::Finished() const {
+  return !best_.empty() && best_.size() <= lowerBound_;
+}
+
+void WheelSearch::Step(std::uint64_t moves) {
+  if (!searchable_) return;
+  const std::uint64_t turns = std::max<std::uint64_t>(1, (moves + kMovesPerTurn - 1) / kMovesPerTurn);
+  for (std::uint64_t turn = 0; turn < turns && !Finished(); ++turn) {
+    if (!engines_.empty()) StepDirect();
+    else if (!splits_.empty()) StepSplit();
+    moves_ += kMovesPerTurn;
+  }
+}
+
+void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
+  if (wheel.empty() || (!best_.empty() && wheel.size() >= best_.size())) return;
+  best_ = wheel;
+  for (std::size_t i = 0; i < engines_.size(); ++i) {
+    if (i == from || !started_[i]) continue;
+    if (i == 0) engines_[0]->Load(best_);  // the plain search goes on from the new wheel
+    engines_[i]->AimBelow(best_.size());
+  }
+}
+
+void WheelSearch::PlanRound() {
+  // Every search has a turn each round; the two leading ones (smallest wheel, then fewest
+  // subsets left unmet below it) have three more.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < engines_.size(); ++i) {
+    schedule_.push_back(i);
+    if (started_[i]) order.push_back(i);
+  }
+  const auto rank = [&](std::size_t i) {
+    const OrbitSearch& e = *engines_[i];
+    return std::pair(e.BestSize(), e.FewestUnmet());
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  for (std::size_t r = 0; r < order.size() && r < 2; ++r)
+    for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
+}
+
+void WheelSearch::StepDirect() {
+  if (next_ >= schedule_.size()) {
+    schedule_.clear();
+    next_ = 0;
+    PlanRound();
+  }
+  const std::size_t i = schedule_[next_++];
+  OrbitSearch& engine = *engines_[i];
+  if (!started_[i]) {
+    started_[i] = true;
+    engine.Start();
+    if (i == 0 && !best_.empty()) engine.Load(best_);
+    if (!best_.empty()) engine.AimBelow(best_.size());
+  }
+  engine.Run(kMovesPerTurn, lowerBound_);
+  if (getenv("TRACE") && engine.BestSize() > 0 && (best_.empty() || engine.BestSize() < best_.size())) fprintf(stderr, "engine %zu order %zu best %zu moves %llu\n", i, engine.GroupOrder(), engine.BestSize(), (unsigned long long)moves_);
+  Adopt(engine.Best(), i);
+}
+
+void WheelSearch::ChooseSplit() {
+  // The greedy start of each part ranks the splits; the best few then get a few turns each.
+  std::vector<std::pair<std::size_t, std::size_t>> ranked;
+  for (std::size_t s = 0; s < splits_.size(); ++s) {
+    auto& [a, b] = splits_[s];
+    parts_[a]->search->Step(1);
+    parts_[b]->search->Step(1);
+    ranked.emplace_back(parts_[a]->search->BestSize() + parts_[b]->search->BestSize(), s);
+  }
+  std::sort(ranked.begin(), ranked.end());
+  std::vector<std::size_t> kept;
+  for (std::size_t r = 0; r < ranked.size() && r < kSplitsTried; ++r) kept.push_back(ranked[r].second);
+  std::vector<std::pair<std::size_t, std::size_t>> keptSplits;
+  for (std::size_t s : kept) keptSplits.push_back(splits_[s]);
+  splits_ = keptSplits;
+}
+
+void WheelSearch::StepSplit() {
+  if (trial_ == 0) {
+    ChooseSplit();
+    trial_ = 1;
+  }
+  std::size_t split;
+  if (trial_ <= kTrialTurns * splits_.size()) {
+    split = (trial_ - 1) % splits_.size();
+    ++trial_;
+  } else {
+    if (chosenSplit_ < 0) {
+      std::size_t bestTotal = SIZE_MAX;
+      for (std::size_t s = 0; s < splits_.size(); ++s) {
+        const std::size_t total = parts_[splits_[s].first]->search->BestSize() + parts_[splits_[s].second]->search->BestSize();
+        if (total < bestTotal) bestTotal = total, chosenSplit_ = static_cast<int>(s);
+      }
+    }
+    split = static_cast<std::size_t>(chosenSplit_);
+  }
+  auto [a, b] = splits_[split];
+  // Turns go to the part with more sets, which holds more of the gap to the lower bound.
+  Part& one = *parts_[a];
+  Part& two = *parts_[b];
+  const bool firstTurn = (splitTurn_++ % 3 == 0);
+  Part& worked = firstTurn ? (one.search->BestSize() <= two.search->BestSize() ? one : two)
+                           : (one.search->BestSize() > two.search->BestSize() ? one : two);
+  worked.search->Step(kMovesPerTurn);
+  // The wheel of the best split so far.
+  for (auto [x, y] : splits_) {
+    const Part& px = *parts_[x];
+    const Part& py = *parts_[y];
+    if (px.search->BestSize() == 0 || py.search->BestSize() == 0) continue;
+    if (!best_.empty() && px.search->BestSize() + py.search->BestSize() >= best_.size()) continue;
+    std::vector<PointSet> wheel;
+    for (const Part* part : {&px, &py}) {
+      for (PointSet s : part->search->Best()) {
+        PointSet shifted;
+        for (int q : s.Points()) shifted.Add(q + part->first);
+        wheel.push_back(shifted);
+      }
+    }
+    best_ = std::move(wheel);
+  }
+}
+
+}  // namespace numora::combo
