@@ -43,7 +43,7 @@ class CoverageWalk {
   // Chosen holds `depth` positions, all below `from`; no set meets them in t yet.
   void Descend(int depth, int from) {
     if (finished_) return;
-    if ((++visits_ & 0xFFF) == 0 && stop_ && stop_()) {
+    if ((visits_++ & 0xFFF) == 0 && stop_ && stop_()) {
       result_.stopped = true;
       finished_ = true;
       return;

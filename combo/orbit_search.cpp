@@ -70,7 +70,6 @@ OrbitSearch::OrbitSearch(const Guarantee& g, const std::vector<int>& permutation
     smallSubsets_.emplace_back(idx, idx + g.t - 1);
   });
   BuildOrbits();
-  temperature_ = 1.0;
 }
 
 std::uint32_t OrbitSearch::RankOf(const std::uint8_t* sorted, int n) const {
@@ -357,7 +356,6 @@ void OrbitSearch::Restart() {
   AimBelow(std::min(aim, best_.size()));
   fewestUnmet_ = SIZE_MAX;
   lastProgress_ = movesDone_;
-  temperature_ = 1.0;
 }
 
 bool OrbitSearch::MoveOnce() {
@@ -385,18 +383,17 @@ bool OrbitSearch::MoveOnce() {
   const std::size_t before = unmet_.size();
   Swap(chosen, x, y);
   const auto delta = static_cast<double>(unmet_.size()) - static_cast<double>(before);
-  if (delta <= 0 || random_.Unit() < std::exp(-delta / temperature_)) return true;
+  if (delta <= 0 || random_.Unit() < std::exp(-delta / kTemperature)) return true;
   Swap(chosen, y, x);
   return false;
 }
 
 std::uint64_t OrbitSearch::StallLimit() const {
-  return std::max<std::uint64_t>(100'000, 400 * static_cast<std::uint64_t>(orbitRep_.size()));
+  return std::max<std::uint64_t>(1'000'000, 400 * static_cast<std::uint64_t>(orbitRep_.size()));
 }
 
 void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
   if (sets_.empty()) return;
-  const double cooling = 0.9999;
   for (std::uint64_t m = 0; m < moves; ++m) {
     if (unmet_.empty()) {
       RecordIfSmaller();
@@ -412,8 +409,6 @@ void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
     } else if (movesDone_ - lastProgress_ > StallLimit()) {
       Restart();  // no new low for long: start again from a fresh greedy wheel
     }
-    temperature_ *= cooling;
-    if (temperature_ < 0.05) temperature_ = 1.0;
   }
 }
 

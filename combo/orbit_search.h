@@ -95,7 +95,8 @@ class OrbitSearch {
   std::vector<PointSet> best_;
   std::vector<std::vector<int>> smallSubsets_;  // (t-1)-subsets of k-1 places
   Random random_;
-  double temperature_ = 0;
+  // A fixed temperature: a move leaving one more subset unmet is taken one time in 28.
+  static constexpr double kTemperature = 0.3;
   std::uint64_t movesDone_ = 0;
   std::uint64_t lastProgress_ = 0;  // moves done when the unmet count last reached a new low
   std::size_t fewestUnmet_ = SIZE_MAX;

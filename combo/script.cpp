@@ -7,6 +7,7 @@
 #include <set>
 
 #include "combo/coverage_check.h"
+#include "combo/search_run.h"
 #include "combo/wheel_file.h"
 #include "combo/wheel_search.h"
 
@@ -157,10 +158,7 @@ int RunScript(const ScriptRequest& request, std::ostream& out, std::ostream& err
   const auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  while (!search.Finished()) {
-    if (request.moves > 0 ? search.MovesDone() >= request.moves : elapsed() >= request.seconds) break;
-    search.Step(kMovesPerTurn);
-  }
+  RunSearch(search, {request.seconds, request.moves}, elapsed, {}, {});
   const double seconds = elapsed();
   const CoverageResult check = CheckCoverage(g.v, search.Best(), g.p, g.t, true);
   NumberWheel wheel{request.pool, {}};

@@ -62,7 +62,8 @@ struct WheelSearch::Part {
   std::unique_ptr<WheelSearch> search;
 };
 
-WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed) : g_(g), seed_(seed) {
+WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t directLimit)
+    : g_(g), seed_(seed) {
   const bool sane = g.k >= 1 && g.k <= 8 && g.t >= 1 && g.t <= g.p && g.p <= g.k &&
                     g.k <= g.v && g.v <= kMaxPoints;
   if (!sane) return;
@@ -74,7 +75,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed) : g_(g), seed_(
     searchable_ = true;
     return;
   }
-  if (SearchableDirectly(g)) {
+  if (SearchableDirectly(g) && ChooseSaturated(g.v, g.p) <= directLimit) {
     searchable_ = true;
     const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
     std::uint64_t engineSeed = seed;
@@ -93,6 +94,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed) : g_(g), seed_(
     for (int size1 = g.k; g.v - size1 >= g.k; ++size1) {
       const Guarantee a{size1, g.k, p1, g.t}, b{g.v - size1, g.k, p2, g.t};
       if (!SearchableDirectly(a) || !SearchableDirectly(b)) continue;
+      if (ChooseSaturated(a.v, a.p) > directLimit || ChooseSaturated(b.v, b.p) > directLimit) continue;
       auto first = std::make_unique<Part>(Part{0, size1, std::make_unique<WheelSearch>(a, seed + 2 * parts_.size() + 1)});
       auto second = std::make_unique<Part>(Part{size1, g.v - size1, std::make_unique<WheelSearch>(b, seed + 2 * parts_.size() + 2)});
       parts_.push_back(std::move(first));

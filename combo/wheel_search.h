@@ -25,7 +25,9 @@ inline constexpr std::uint64_t kMovesPerTurn = 4000;
 
 class WheelSearch {
  public:
-  WheelSearch(const Guarantee& g, std::uint64_t seed);
+  // Pools with more p-subsets than `directLimit` are split.
+  WheelSearch(const Guarantee& g, std::uint64_t seed,
+              std::uint64_t directLimit = kMaxSubsetsSearched);
   ~WheelSearch();
   WheelSearch(const WheelSearch&) = delete;
   WheelSearch& operator=(const WheelSearch&) = delete;
