@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+#include <string_view>
+
+#include "combo/point_set.h"
 #include "platform/dos_files.h"
 
 namespace numora::combo {
 
-inline constexpr const char* kWheelListName = "DRW-SIX.DAT";
-inline constexpr const char* kWheelBackupName = "DRW-SIX.BAK";
+// The list there was before a save.
+inline constexpr std::string_view kWheelBackupName = "DRW-SIX.BAK";
 
 struct NumberWheel {
   std::vector<int> pool;               // ascending lottery numbers

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <cstdio>
-#include <cstdlib>
 
 #include "combo/combinatorics.h"
 
@@ -148,6 +146,15 @@ void WheelSearch::PlanRound() {
     for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
 }
 
+std::size_t WheelSearch::GreedySize() {
+  if (!engines_.empty() && !started_[0]) {
+    started_[0] = true;
+    engines_[0]->Start();
+    Adopt(engines_[0]->Best(), 0);
+  }
+  return best_.size();
+}
+
 void WheelSearch::StepDirect() {
   if (next_ >= schedule_.size()) {
     schedule_.clear();
@@ -163,7 +170,6 @@ void WheelSearch::StepDirect() {
     if (!best_.empty()) engine.AimBelow(best_.size());
   }
   engine.Run(kMovesPerTurn, lowerBound_);
-  if (getenv("TRACE") && engine.BestSize() > 0 && (best_.empty() || engine.BestSize() < best_.size())) fprintf(stderr, "engine %zu order %zu best %zu moves %llu\n", i, engine.GroupOrder(), engine.BestSize(), (unsigned long long)moves_);
   Adopt(engine.Best(), i);
 }
 
@@ -172,9 +178,7 @@ void WheelSearch::ChooseSplit() {
   std::vector<std::pair<std::size_t, std::size_t>> ranked;
   for (std::size_t s = 0; s < splits_.size(); ++s) {
     auto& [a, b] = splits_[s];
-    parts_[a]->search->Step(1);
-    parts_[b]->search->Step(1);
-    ranked.emplace_back(parts_[a]->search->BestSize() + parts_[b]->search->BestSize(), s);
+    ranked.emplace_back(parts_[a]->search->GreedySize() + parts_[b]->search->GreedySize(), s);
   }
   std::sort(ranked.begin(), ranked.end());
   std::vector<std::size_t> kept;

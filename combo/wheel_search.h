@@ -36,6 +36,8 @@ class WheelSearch {
   bool Searchable() const { return searchable_; }
   // Runs this many moves in all (rounded up to whole turns).
   void Step(std::uint64_t moves);
+  // The size of the plain search's greedy start (made now when not yet made).
+  std::size_t GreedySize();
   // Whether the wheel found is known to be the smallest (it meets the lower bound).
   bool Finished() const;
 
