@@ -8,7 +8,7 @@
 
 #include "common/drawfile.h"
 #include "common/settings.h"
-#include "dryspell/draw_history.h"
+#include "common/draw_history.h"
 #include "dryspell/dry_spells.h"
 #include "dryspell/dryspell.h"
 #include "platform/context.h"

@@ -6,7 +6,8 @@
 
 #include "common/drawfile.h"
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/draw_writes.h"
+#include "editor/screen.h"
 #include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
@@ -27,7 +28,7 @@ void BM_FullRedrawOfAPage(benchmark::State& state) {
   WriteHistory(h.dir);
   EditorRun run(h.context);
   run.settings = ReadSettings(h.files).settings;
-  run.colourOn = true;
+  run.UseColour(true);
   run.highest = 49;
   run.drawSize = 6;
   OpenDrawFile(run);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text_case.h"
+
 namespace numora {
 
 namespace {
@@ -55,8 +57,7 @@ std::string DosNameField(const FoundFile& found) {
   std::string field(13, '\0');
   const std::size_t length = std::min<std::size_t>(name.size(), 12);
   for (std::size_t i = 0; i < length; ++i) {
-    const char c = name[i];
-    field[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    field[i] = UpperAscii(name[i]);
   }
   return field;
 }
@@ -319,6 +320,14 @@ void Console::Print(std::string_view text) {
 void Console::PrintLine(std::string_view text) {
   Print(text);
   NewLine();
+}
+
+void ClearScreen(Console& console, std::uint8_t attribute) {
+  VideoMemory& video = console.ctx.video();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) video.Put(row, column, ' ', attribute);
+  }
+  console.Locate(1, 1);
 }
 
 }  // namespace numora

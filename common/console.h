@@ -160,4 +160,8 @@ struct Console {
   void NewLine();
 };
 
+// Fills page 0 with blanks in one attribute, as a CLS in that colour does, and puts the
+// console's cursor at the top left.
+void ClearScreen(Console& console, std::uint8_t attribute);
+
 }  // namespace numora

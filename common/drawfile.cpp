@@ -93,24 +93,40 @@ bool DrawIncomplete(const DrawRecord& record, long drawSize) {
   return false;
 }
 
+std::string StoredName(std::string_view nameField) {
+  const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!nameField.empty() && blank(nameField.front())) nameField.remove_prefix(1);
+  while (!nameField.empty() && blank(nameField.back())) nameField.remove_suffix(1);
+  return std::string(nameField);
+}
+
 std::string DisplayName(std::string_view nameField) {
-  const std::string_view name = TrimBlanks(nameField);
-  if (name.find_first_not_of('\0') == std::string_view::npos) return std::string(kNoFileName);
-  return std::string(name);
+  std::string name = StoredName(nameField);
+  return name.empty() ? std::string(kNoFileName) : name;
 }
 
 bool RoomForAnotherDraw(long recordCount) { return recordCount < kMaxRecordCount; }
 
+std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name) {
+  if (!IsPlainDosName(name)) return std::nullopt;
+  std::string path(prefix);
+  path += name;
+  return path;
+}
+
+std::optional<std::string> CurrentDrawFilePath(const Settings& settings) {
+  return DrawFilePath(settings.dataPrefix, settings.drawFileName);
+}
+
 DrawFile DrawFile::Open(const DosFiles& files, std::string_view prefix, std::string_view name,
                         int* error) {
   DrawFile file;
-  if (!IsPlainDosName(name)) {
+  const std::optional<std::string> path = DrawFilePath(prefix, name);
+  if (!path) {
     if (error) *error = dos_error::kFileNotFound;
     return file;
   }
-  std::string path(prefix);
-  path += name;
-  file.records_ = files.OpenRecords(path, kDrawRecordLength, error);
+  file.records_ = files.OpenRecords(*path, kDrawRecordLength, error);
   return file;
 }
 

@@ -2,6 +2,7 @@
 // The draw history file of a lottery: 39-byte records of eleven left-aligned, blank-padded text
 // fields. Record 1 is the header (record count, draw size, highest number, display name);
 // records 2 to the count are the draws, oldest first.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,11 +81,19 @@ int NumberFieldCount(long drawSize);
 std::vector<long> DrawNumbers(const DrawRecord& record, long drawSize);
 // A draw with a number field that reads 0 (blank, or never filled).
 bool DrawIncomplete(const DrawRecord& record, long drawSize);
-// The name every program shows: field 11 trimmed of blanks, "No File" when it is blank, empty
-// or made of zero bytes.
+// Field 11 without the blanks and zero bytes around it (a never-written header is all zero
+// bytes); empty when it holds no name.
+std::string StoredName(std::string_view nameField);
+// The name every program shows: the stored name, "No File" when there is none.
 std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
+
+// Where a lottery's draw file is: prefix + name. nullopt for a name that is not a plain DOS
+// name: it could point anywhere, so it is never opened.
+std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name);
+// The current lottery's file: settings field 1 followed by field 2.
+std::optional<std::string> CurrentDrawFilePath(const Settings& settings);
 
 class DrawFile {
  public:

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text_case.h"
+
 namespace numora {
 
 namespace {
@@ -189,11 +191,7 @@ void DecodeRunEscape(std::span<const std::uint8_t> coded, PlaneWriter& out) {
 std::string_view UpToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string ScreenNameKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
+  return UpperCase(name);
 }
 
 int DecodePlane(std::span<const std::uint8_t> data, std::size_t cells, std::vector<std::uint8_t>& out,

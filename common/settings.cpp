@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/number_text.h"
+#include "common/sequential_text.h"
 
 namespace numora {
 namespace {

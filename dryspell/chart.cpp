@@ -1,11 +1,22 @@
 #include "dryspell/chart.h"
 
+#include <algorithm>
 #include <string>
 
+#include "common/keys.h"
 #include "common/number_text.h"
-#include "dryspell/dryspell.h"
+#include "dryspell/dry_spell_screen.h"
 
 namespace numora {
+
+std::string DateOfRecord(const DrySpellRun& run, long record) { return ShownDate(run.history.DateField(record)); }
+
+DateLabels ChartDateLabels(const DrySpellRun& run) {
+  const long first = run.recordCount - run.tables.longest;
+  const long step = LabelStep(run.tables.longest);
+  // With L = C - 1 the first record is the header; the oldest draw stands there instead.
+  return {std::max(first, 2L), {first + step, first + 2 * step, first + 3 * step}, run.recordCount};
+}
 
 namespace {
 
@@ -19,23 +30,23 @@ int ChartColumn(long n) { return 13 + static_cast<int>(n); }
 
 void DrawFrameTop(DrySpellRun& run) {
   const std::string top = "\xDA" + FrameRun(run.high, kTopTee, kCross) + "\xBF";
-  PrintInRow(run, top, 2, 13, Colour(run, 7, 0));
+  PrintInRow(run, top, 2, 13, run.Colour(7, 0));
 }
 
 void DrawFrameBottom(DrySpellRun& run) {
   const std::string bottom = std::string(12, ' ') + "\xC0" + FrameRun(run.high, kBottomTee, kCross) + "\xD9";
-  PrintInRow(run, bottom, 23, 1, Colour(run, 7, 0));
+  PrintInRow(run, bottom, 23, 1, run.Colour(7, 0));
 }
 
 void DrawNumberLabels(DrySpellRun& run, int row) {
-  PrintInRow(run, ChartNumberLabels(run.high), row, 1, Colour(run, 7, 0));
+  PrintInRow(run, ChartNumberLabels(run.high), row, 1, run.Colour(7, 0));
 }
 
 void DrawLegend(DrySpellRun& run) {
   const int right = static_cast<int>(run.high);
-  PrintInRow(run, "\xDD", 11, right + 18, Colour(run, 14, 0));
-  PrintInRow(run, " =", 11, right + 19, Colour(run, 2, 0));
-  const std::uint8_t blue = Colour(run, 9, 0);
+  PrintInRow(run, "\xDD", 11, right + 18, run.Colour(14, 0));
+  PrintInRow(run, " =", 11, right + 19, run.Colour(2, 0));
+  const std::uint8_t blue = run.Colour(9, 0);
   PrintInRow(run, "Time", 12, right + 17, blue);
   PrintInRow(run, "since", 13, right + 17, blue);
   PrintInRow(run, "last", 14, right + 17, blue);
@@ -44,12 +55,12 @@ void DrawLegend(DrySpellRun& run) {
 
 void DrawScaleText(DrySpellRun& run) {
   const int right = static_cast<int>(run.high);
-  const std::uint8_t green = Colour(run, 2, 0);
+  const std::uint8_t green = run.Colour(2, 0);
   PrintInRow(run, "-" + NumberText(run.tables.longest - 1), 3, right + 16, green);
   PrintInRow(run, "Last", 22, right + 17, green);
-  PrintInRow(run, "\xD9 ", 23, right + 14, Colour(run, 7, 0));
+  PrintInRow(run, "\xD9 ", 23, right + 14, run.Colour(7, 0));
   PrintInRow(run, " draw", 23, right + 16, green);
-  const std::uint8_t red = Colour(run, 4, 0);
+  const std::uint8_t red = run.Colour(4, 0);
   PrintInRow(run, "all", 17, right + 17, red);
   PrintInRow(run, "data", 18, right + 17, red);
   PrintInRow(run, "are", 19, right + 17, red);
@@ -58,7 +69,7 @@ void DrawScaleText(DrySpellRun& run) {
 
 void DrawDateLabels(DrySpellRun& run) {
   const DateLabels labels = ChartDateLabels(run);
-  const std::uint8_t grey = Colour(run, 7, 0);
+  const std::uint8_t grey = run.Colour(7, 0);
   run.console.PrintAt(DateOfRecord(run, labels.top), 0, 3, 3, grey);
   run.console.PrintAt(DateOfRecord(run, labels.steps[0]), 0, 7, 3, grey);
   run.console.PrintAt(DateOfRecord(run, labels.steps[1]), 0, 12, 3, grey);
@@ -68,13 +79,13 @@ void DrawDateLabels(DrySpellRun& run) {
 
 // The bars, row by row from the top; the keyboard is looked at before every cell.
 Flow DrawBars(DrySpellRun& run) {
-  const std::uint8_t grey = Colour(run, 7, 0);
-  const std::uint8_t bar = Colour(run, 14, 0);
+  const std::uint8_t grey = run.Colour(7, 0);
+  const std::uint8_t bar = run.Colour(14, 0);
   for (int s = 1; s <= 20; ++s) {
     const int row = s + 2;
     run.console.PrintAt("\xB4", 0, row, 13, grey);
     for (long n = 1; n <= run.high; ++n) {
-      if (EscPressed(run)) return Flow::kLeave;
+      if (PolledKeyIs(run.ctx.keyboard, kEsc)) return Flow::kLeave;
       const bool reached = ReachesChartRow(run.tables.spell[static_cast<std::size_t>(n)], run.tables.longest, s);
       run.console.PrintAt(reached ? std::string_view(&kHalfBlock, 1) : " ", 0, row, ChartColumn(n), bar);
     }
@@ -87,7 +98,7 @@ Flow DrawBars(DrySpellRun& run) {
 void ShowChartTooWide(DrySpellRun& run) {
   const std::string message = " This lottery's numbers go up to" + NumberText(run.high) + ": the chart has room for" +
                               NumberText(kChartMostNumbers) + " ";
-  run.console.PrintAt(message, 0, 12, (kColumns - static_cast<int>(message.size())) / 2 + 1, Colour(run, 14, 4));
+  run.console.PrintAt(message, 0, 12, (kColumns - static_cast<int>(message.size())) / 2 + 1, run.Colour(14, 4));
   DrawPrintHelpHint(run);
 }
 
@@ -119,7 +130,7 @@ Flow DrawChart(DrySpellRun& run) {
   DrawLegend(run);
   DrawNumberLabels(run, 1);
   DrawNumberLabels(run, 24);
-  run.console.PrintAt(" Aprx. Dates", 0, 2, 1, Colour(run, 2, 0));
+  run.console.PrintAt(" Aprx. Dates", 0, 2, 1, run.Colour(2, 0));
   DrawFrameTop(run);
   DrawFrameBottom(run);
   DrawScaleText(run);
@@ -128,7 +139,7 @@ Flow DrawChart(DrySpellRun& run) {
   if (DrawBars(run) == Flow::kLeave) return Flow::kLeave;
   DrawFrameBottom(run);
   DrawNumberLabels(run, 24);
-  PrintInRow(run, "\xD9", 23, ChartColumn(run.high) + 1, Colour(run, 7, 0));
+  PrintInRow(run, "\xD9", 23, ChartColumn(run.high) + 1, run.Colour(7, 0));
   DrawPrintHelpHint(run);
   return Flow::kGoOn;
 }

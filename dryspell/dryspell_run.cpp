@@ -1,8 +1,10 @@
-#include <cctype>
-
-#include "common/closing_line.h"
+#include "common/keys.h"
 #include "common/number_text.h"
+#include "dryspell/chart.h"
 #include "dryspell/dryspell.h"
+#include "dryspell/reports.h"
+#include "dryspell/dry_spell_screen.h"
+#include "dryspell/top_list.h"
 
 namespace numora {
 
@@ -10,20 +12,16 @@ namespace {
 
 enum class HelpAnswer { kEnter, kEsc, kOther };
 
-bool IsKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
-
 // The keyboard buffer emptied, then one key, a letter in upper case.
 Key ReadKeyUpper(DrySpellRun& run) {
   run.ctx.keyboard.Flush();
-  Key key = run.ctx.keyboard.WaitKey();
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  return key;
+  return ReadUpperKey(run.ctx.keyboard);
 }
 
 // A help screen and its one key; any key but Enter and Esc plays the error tune.
 HelpAnswer AskHelp(DrySpellRun& run, std::string_view screen) {
   run.console.ShowScreen(0, 0, screen);
-  if (screen == kListHelpScreen) run.console.PrintAt("<Esc> = Main Menu", 0, 25, 2, Colour(run, 9, 0));
+  if (screen == kListHelpScreen) run.console.PrintAt("<Esc> = Main Menu", 0, 25, 2, run.Colour(9, 0));
   const Key key = run.ctx.keyboard.WaitKey();
   if (IsKey(key, kEsc)) return HelpAnswer::kEsc;
   if (IsKey(key, kEnter)) return HelpAnswer::kEnter;
@@ -37,19 +35,19 @@ void OpenLottery(DrySpellRun& run) {
   run.recordCount = header.recordCount;
   run.drawSize = header.drawSize;
   run.high = header.highestNumber;
-  run.name = std::string(TrimBlanks(header.name));
+  run.name = StoredName(header.name);
   run.history = DrawHistory::Load(run.ctx.files, run.settings);
 }
 
 ScanEnd Scan(DrySpellRun& run) {
   return ScanDrySpells(
-      run.tables, run.recordCount, run.history.RecordsHeld(), [&run] { return EscPressed(run); },
+      run.tables, run.recordCount, run.history.RecordsHeld(), [&run] { return PolledKeyIs(run.ctx.keyboard, kEsc); },
       [&run](long record, std::vector<long>& numbers) { run.history.ReadNumbers(record, run.drawSize, numbers); });
 }
 
 void ShowTooFew(DrySpellRun& run) {
   ClearInColour(run, 7, 0);
-  run.console.PrintAt(kTooFewMessage, 0, 12, 1, Colour(run, 14, 4));
+  run.console.PrintAt(kTooFewMessage, 0, 12, 1, run.Colour(14, 4));
   run.console.Locate(12, 1 + static_cast<int>(kTooFewMessage.size()));
   run.console.SetCursorVisible(true);
   run.ctx.keyboard.WaitKey();
@@ -136,61 +134,20 @@ void ListScreen(DrySpellRun& run) {
   }
 }
 
-// Back to the main menu program; only a failed start comes back here.
-int Leave(DrySpellRun& run) {
-  run.console.ShowScreen(0, 0, "RELOAD-MENU");
-  run.console.ShadowOff();
-  run.console.CloseScreenLibrary();
-  run.file.Close();
-  run.ctx.launcher.Start(kDrySpellMainMenu);
-  PlayErrorTune(run.ctx);
-  ShowClosingLine(run.console, kMenuStartFailedMessage, 1);
-  return 1;
-}
-
-// Start-up steps 1 and 2; false when the program is not to run (the reason is on the screen).
-bool StartUp(DrySpellRun& run, int& exitStatus) {
-  const int library = run.console.OpenScreenLibrary(kScreenLibraryName);
-  run.console.SetShadow(0, static_cast<std::uint8_t>(MakeAttribute(8, 0)));
-  const SettingsRead read = ReadSettings(run.ctx.files);
-  if (read.state == SettingsState::kMissing) {
-    ShowClosingLine(run.console, kSettingsMissingMessage, 1);
-    exitStatus = 1;
-    return false;
-  }
-  run.settings = read.settings;
-  run.colourOn = ColourOn(run.settings);
-  run.helpOn = HelpScreensOn(run.settings);
-  if (run.colourOn) {
-    run.console.SetColour();
-  } else {
-    run.console.SetMonochrome();
-  }
-  if (MenuClosed(run.settings)) {
-    ShowClosingLine(run.console, kDrySpellClosedMessage, 10);
-    exitStatus = 0;
-    return false;
-  }
-  if (library != screen_result::kDone) {
-    ShowClosingLine(run.console, kLibraryMissingMessage, 1);
-    exitStatus = 1;
-    return false;
-  }
-  // Blinking is the adapter's own default; the progress screen's smiling face relies on it.
-  run.console.EnableBlink();
-  return true;
-}
-
 }  // namespace
 
 int RunDrySpells(Context& ctx) {
   DrySpellRun run(ctx);
-  int exitStatus = 0;
-  if (!StartUp(run, exitStatus)) return exitStatus;
+  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kDrySpellClosedMessage, 10}})) return *stop;
+  run.helpOn = HelpScreensOn(run.settings);
+  run.console.SetShadow(0, static_cast<std::uint8_t>(MakeAttribute(8, 0)));
+  // Blinking is the adapter's own default; the progress screen's smiling face relies on it.
+  run.console.EnableBlink();
   run.console.SetCursorVisible(false);
   OpenLottery(run);
   if (Analyse(run, false) == Flow::kGoOn && ChartScreen(run) == Flow::kGoOn) ListScreen(run);
-  return Leave(run);
+  run.file.Close();
+  return ReturnToMenu(run);
 }
 
 }  // namespace numora

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/keys.h"
 #include "common/number_text.h"
 #include "dryspell/chart.h"
-#include "dryspell/dryspell.h"
+#include "dryspell/reports.h"
+#include "dryspell/dry_spell_screen.h"
 #include "dryspell/top_list.h"
 
 namespace numora {
@@ -47,7 +49,7 @@ void SendDigitLines(DrySpellRun& run) {
 Flow ChartRowText(DrySpellRun& run, int chartRow, std::string& text) {
   text = "I";
   for (long n = 1; n <= run.high; ++n) {
-    if (EscPressed(run)) return Flow::kLeave;
+    if (PolledKeyIs(run.ctx.keyboard, kEsc)) return Flow::kLeave;
     text += ReachesChartRow(run.tables.spell[static_cast<std::size_t>(n)], run.tables.longest, chartRow) ? '|' : ' ';
   }
   text += 'I';

@@ -1,6 +1,9 @@
 #pragma once
-// Pieces of the list of top-ranked dry spells that the screen and the printed list both build.
+// The list of the top-ranked dry spells, and the pieces of it that the screen and the printed
+// list both build.
 #include <string>
+
+#include "dryspell/dryspell.h"
 
 namespace numora {
 
@@ -12,5 +15,8 @@ std::string ListFrameRun(char between, char atFive);
 
 // The length of a bar for a percent: half of it, any remainder dropped.
 int BarLength(long percent);
+
+// Ranks the numbers and draws the list of the top-ranked dry spells.
+void DrawTopList(DrySpellRun& run);
 
 }  // namespace numora

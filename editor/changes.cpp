@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "common/keys.h"
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/changes.h"
+#include "editor/draw_writes.h"
+#include "editor/printing.h"
+#include "editor/screen.h"
 
 namespace numora {
 
@@ -32,10 +36,8 @@ constexpr ColourPair kYellowOnBlack{14, 0};
 
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
-bool IsText(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
-
 bool IsRecordKey(const Key& key) {
-  return IsText(key, kEnter) || IsExtendedScan(key, scan::kRight) || IsExtendedScan(key, scan::kLeft);
+  return IsKey(key, kEnter) || IsExtendedScan(key, scan::kRight) || IsExtendedScan(key, scan::kLeft);
 }
 
 // The value right-aligned in two places, as the numbers column shows it.
@@ -118,9 +120,9 @@ void EditNumber(EditorRun& run) {
   for (;;) {
     const Key key = ReadEditorKey(run);
     if (IsRecordKey(key)) break;
-    if (IsText(key, '+')) {
+    if (IsKey(key, '+')) {
       value = value + 1 > run.highest ? 1 : value + 1;
-    } else if (IsText(key, '-')) {
+    } else if (IsKey(key, '-')) {
       value = value - 1 < 1 ? run.highest : value - 1;
     } else {
       ErrorTune(run);
@@ -142,8 +144,8 @@ std::string TypeDate(EditorRun& run, const std::string& shown) {
     console.PrintAt(shown, 0, run.row, kDateScreenColumn, shownColour);
     console.PrintAt(typed, 0, run.row, kDateScreenColumn, typedColour);
     const Key key = ReadEditorKey(run);
-    if (IsText(key, kEnter)) return typed + shown.substr(typed.size());
-    if (IsText(key, kBackspace) && !typed.empty()) {
+    if (IsKey(key, kEnter)) return typed + shown.substr(typed.size());
+    if (IsKey(key, kBackspace) && !typed.empty()) {
       typed.pop_back();
     } else if (key.size() == 1 && kDateCharacters.find(key[0]) != std::string_view::npos &&
                typed.size() < static_cast<std::size_t>(kDateLength)) {
@@ -217,7 +219,7 @@ void InsertDraw(EditorRun& run) {
   console.PrintAt(kInsertQuestion, 0, 24, 2, Paint(run, kYellowOnBlack, kMonoNormal));
   const Key answer = ReadEditorKey(run);
   console.PrintAt(Blanks(kInsertQuestion.size()), 0, 24, 2, 0);
-  if (!IsText(answer, 'Y')) return;
+  if (!IsKey(answer, 'Y')) return;
   if (!RoomForAnotherDraw(run.count)) {
     RefuseFullFile(run);
     return;

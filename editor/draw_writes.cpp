@@ -2,7 +2,8 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/draw_writes.h"
+#include "editor/screen.h"
 
 namespace numora {
 

@@ -4,8 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "common/closing_line.h"
-#include "editor/editor_run.h"
+#include "common/screen_elements.h"
+#include "common/keys.h"
+#include "common/program_frame.h"
+#include "editor/changes.h"
+#include "editor/draw_writes.h"
+#include "editor/printing.h"
+#include "editor/screen.h"
 
 namespace numora {
 
@@ -13,7 +18,6 @@ namespace {
 
 constexpr std::string_view kRunAgainLine =
     "                To run this program again type < ZEV-EDIT >                ";
-constexpr std::string_view kReloadScreen = "RELOAD-MENU";
 constexpr std::string_view kOpenFailureNotice = " The draw file cannot be opened: no change can be saved ";
 // Numbers have two display places and a 3-byte field.
 constexpr long kMostHighest = 99;
@@ -23,27 +27,12 @@ constexpr int kMostShownNumbers = 8;
 constexpr long kPageStep = 15;
 constexpr long kEndTopBack = 8;     // End shows the last draws from C - 8 on
 constexpr long kFewestForPaging = 16;
-constexpr unsigned char kAltD = 32;
-constexpr unsigned char kAltI = 23;
 
-bool IsText(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
-
-bool StartUp(EditorRun& run) {
-  const SettingsRead read = ReadSettings(run.ctx.files);
-  if (read.state == SettingsState::kMissing) {
-    ShowClosingLine(run.console, kSettingsMissingMessage, 1);
-    return false;
-  }
-  run.settings = read.settings;
-  run.colourOn = ColourOn(run.settings);
+// The editor runs on a closed suite too: it then ends with the line that says how to run it again.
+ExitStatus StartUp(EditorRun& run) {
+  if (const ExitStatus stop = OpenProgram(run, {std::nullopt, false})) return stop;
   run.highest = std::clamp(HighestNumber(run.settings), 1L, kMostHighest);
   run.drawSize = std::min(NumberFieldCount(DrawSize(run.settings)), kMostShownNumbers);
-  run.console.OpenScreenLibrary(kScreenLibraryName);
-  if (run.colourOn) {
-    run.console.SetColour();
-  } else {
-    run.console.SetMonochrome();
-  }
   const int error = OpenDrawFile(run);
   const DrawRecord header = run.file.Read(1);
   // A file without a header (count 0) is a file without draws; its header comes with the first.
@@ -52,7 +41,7 @@ bool StartUp(EditorRun& run) {
   DrawFixedScreen(run);
   FullRedraw(run, false);
   if (error != dos_error::kNone) ShowNotice(run, kOpenFailureNotice);
-  return true;
+  return std::nullopt;
 }
 
 // --- Cursor and page moves ---
@@ -130,11 +119,18 @@ void PageEnd(EditorRun& run) {
 }
 
 void HandleExtendedKey(EditorRun& run, unsigned char scanCode) {
-  if (scanCode != kAltD) RememberCursor(run);
+  // Alt+D keeps the cursor where it was, so the markers to erase stay those of the last move.
+  if (scanCode == AltLetterScan('D')) {
+    DeleteDraw(run);
+    return;
+  }
+  RememberCursor(run);
+  if (scanCode == AltLetterScan('I')) {
+    InsertDraw(run);
+    return;
+  }
   switch (scanCode) {
     case scan::kIns: EditFieldOrAppend(run); break;
-    case kAltD: DeleteDraw(run); break;
-    case kAltI: InsertDraw(run); break;
     case scan::kDown: MoveDown(run); break;
     case scan::kUp: MoveUp(run); break;
     case scan::kRight: MoveRight(run); break;
@@ -150,11 +146,11 @@ void HandleExtendedKey(EditorRun& run, unsigned char scanCode) {
 void HandleListKey(EditorRun& run, const Key& key) {
   if (IsExtended(key)) {
     HandleExtendedKey(run, static_cast<unsigned char>(key[1]));
-  } else if (IsText(key, '=')) {
+  } else if (IsKey(key, '=')) {
     EditFieldOrAppend(run);
-  } else if (IsText(key, 'P')) {
+  } else if (IsKey(key, 'P')) {
     PrintAllDraws(run);
-  } else if (IsText(key, '?') || IsText(key, '/')) {
+  } else if (IsKey(key, '?') || IsKey(key, '/')) {
     ShowHelpPages(run);
   } else {
     ErrorTune(run);
@@ -165,7 +161,6 @@ void HandleListKey(EditorRun& run, const Key& key) {
 
 // The menu did not start: the editor stays, with its screen and files as before.
 void ResumeAfterFailedStart(EditorRun& run) {
-  ErrorTune(run);
   run.console.OpenScreenLibrary(kScreenLibraryName);
   OpenDrawFile(run);
   DrawFixedScreen(run);
@@ -174,14 +169,13 @@ void ResumeAfterFailedStart(EditorRun& run) {
 }
 
 // The exit status when the program ends; nothing while the editor stays.
-std::optional<int> Leave(EditorRun& run) {
+ExitStatus Leave(EditorRun& run) {
   if (!CompletenessCheck(run)) return std::nullopt;
   run.file.Close();
   Console& console = run.console;
   if (MenuOpen(run.settings)) {
-    console.ShowScreen(0, 0, kReloadScreen);
-    console.CloseScreenLibrary();
-    run.ctx.launcher.Start(kMenuProgramName);
+    console.ShowScreen(0, 0, kReloadMenuScreen);
+    StartProgram(run, kMenuProgramName);
     ResumeAfterFailedStart(run);
     return std::nullopt;
   }
@@ -195,33 +189,23 @@ std::optional<int> Leave(EditorRun& run) {
 
 }  // namespace
 
-Key ReadEditorKey(EditorRun& run) {
-  Key key = run.ctx.keyboard.WaitKey();
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
-
-bool IsExtendedScan(const Key& key, unsigned char scanCode) {
-  return IsExtended(key) && static_cast<unsigned char>(key[1]) == scanCode;
-}
+Key ReadEditorKey(EditorRun& run) { return UpperKeyBytes(run.ctx.keyboard.WaitKey()); }
 
 void ErrorTune(EditorRun& run) { PlayErrorTune(run.ctx); }
 
 std::uint8_t Paint(const EditorRun& run, ColourPair colour, ColourPair mono) {
-  const ColourPair used = run.colourOn ? colour : mono;
+  const ColourPair used = run.ColourOn() ? colour : mono;
   return static_cast<std::uint8_t>(MakeAttribute(used.foreground, used.background));
 }
 
 int RunEditor(Context& ctx) {
   EditorRun run(ctx);
-  if (!StartUp(run)) return 1;
+  if (const ExitStatus stop = StartUp(run)) return *stop;
   for (;;) {
     const Key key = ReadEditorKey(run);
     WipeNotice(run);
-    if (IsText(key, kEsc)) {
-      if (const std::optional<int> status = Leave(run)) return *status;
+    if (IsKey(key, kEsc)) {
+      if (const ExitStatus status = Leave(run)) return *status;
       continue;
     }
     HandleListKey(run, key);

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/printing.h"
+#include "editor/screen.h"
 
 namespace numora {
 

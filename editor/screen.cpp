@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/furniture.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
-#include "editor/editor_run.h"
+#include "editor/screen.h"
+#include "editor/draw_writes.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -48,14 +50,6 @@ constexpr PanelLine kMovementKeys[] = {
     {19, 2, "  \x1B/\x1A", false}, {20, 2, "Home/End ", false},
 };
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 void DrawNameBox(EditorRun& run) {
   const std::uint8_t frame = Paint(run, {15, 7}, kMonoNormal);
   const int right = 2 + static_cast<int>(run.shownName.size());
@@ -71,7 +65,7 @@ void DrawScreenNameBox(EditorRun& run) {
 
 // The suite's emblem, without the character 8 the other programs put after the bar.
 void DrawEditorEmblem(EditorRun& run) {
-  DrawEmblem(run.console, 5, 2, run.colourOn);
+  DrawEmblem(run.console, 5, 2, run.ColourOn());
   run.console.PrintAt(" ", 0, 6, 7, Paint(run, {1, 7}, kMonoNormal));
 }
 
@@ -139,11 +133,6 @@ int RightMarkerColumn(const EditorRun& run, int column) {
 int LeftMarkerColumn(int column) { return 4 * (column + 5); }
 
 }  // namespace
-
-std::string ShownLotteryName(std::string_view nameField) {
-  const std::string name = DisplayName(nameField);
-  return name == kNoFileName ? name : UpperCase(name);
-}
 
 void DrawFixedScreen(EditorRun& run) {
   Console& console = run.console;

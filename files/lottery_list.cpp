@@ -4,8 +4,10 @@
 #include <cctype>
 #include <utility>
 
+#include "common/keys.h"
 #include "common/number_text.h"
 #include "platform/dos_files.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -35,7 +37,7 @@ bool BuildList(FileManager& fm) {
   fm.console.SetCursorVisible(false);
   FoundNames found = FindLotteryNames(fm.console, fm.settings.dataPrefix, kMostListedFiles);
   if (found.names.empty()) {
-    fm.console.PrintAt(" Sorry, no files found on drive " + fm.settings.dataPrefix + ". ", 0, 10, 20, Colour(fm, 7, 0));
+    fm.console.PrintAt(" Sorry, no files found on drive " + fm.settings.dataPrefix + ". ", 0, 10, 20, fm.Colour(7, 0));
     fm.ctx.keyboard.WaitKey();
     return false;
   }
@@ -48,9 +50,9 @@ bool BuildList(FileManager& fm) {
 void ShowEntry(FileManager& fm, int entry) {
   const ScreenPlace place = EntryPlace(entry);
   const std::string number = FormatPicture(" ##. ", static_cast<double>(entry));
-  fm.console.PrintAt(number, 0, place.row, place.column, Colour(fm, 14, 1));
+  fm.console.PrintAt(number, 0, place.row, place.column, fm.Colour(14, 1));
   const std::string name = " " + ListDisplayName(fm.names[static_cast<std::size_t>(entry - 1)]);
-  fm.console.PrintAt(name, 0, place.row, place.column + static_cast<int>(number.size()), Colour(fm, 14, 0));
+  fm.console.PrintAt(name, 0, place.row, place.column + static_cast<int>(number.size()), fm.Colour(14, 0));
 }
 
 // Files beyond the 60 the list holds stay on the drive; the user is told they exist.
@@ -59,29 +61,29 @@ void ShowUnlistedNote(FileManager& fm) {
   const int total = static_cast<int>(fm.names.size()) + fm.unlisted;
   const std::string note = NumberText(total) + " lottery files: the first 60 are listed, the other" +
                            NumberText(fm.unlisted) + " stay on the drive. ";
-  fm.console.PrintAt(note, 0, 19, 5, Colour(fm, 11, 0));
+  fm.console.PrintAt(note, 0, 19, 5, fm.Colour(11, 0));
 }
 
 void ShowList(FileManager& fm) {
   ClearScreen(fm);
-  fm.console.PrintAt(" Data coming from drive " + fm.settings.dataPrefix, 0, 24, 38, Colour(fm, 11, 0));
-  fm.console.PrintAt(kListHeading, 0, 2, 5, Colour(fm, 12, 1));
-  if (fm.function == FileFunction::kSelect) fm.console.PrintAt(kSelectPrompt, 0, kPromptRow, 11, Colour(fm, 15, 0));
-  if (fm.function == FileFunction::kDelete) fm.console.PrintAt(kDeletePrompt, 0, kPromptRow, 10, Colour(fm, 15, 0));
-  fm.console.PrintAt(" <Esc> = Menu ", 0, 25, 2, Colour(fm, 9, 0));
-  fm.console.PrintAt(" Current file is " + fm.settings.drawFileName.substr(0, 6), 0, 24, 10, Colour(fm, 11, 0));
+  fm.console.PrintAt(" Data coming from drive " + fm.settings.dataPrefix, 0, 24, 38, fm.Colour(11, 0));
+  fm.console.PrintAt(kListHeading, 0, 2, 5, fm.Colour(12, 1));
+  if (fm.function == FileFunction::kSelect) fm.console.PrintAt(kSelectPrompt, 0, kPromptRow, 11, fm.Colour(15, 0));
+  if (fm.function == FileFunction::kDelete) fm.console.PrintAt(kDeletePrompt, 0, kPromptRow, 10, fm.Colour(15, 0));
+  fm.console.PrintAt(" <Esc> = Menu ", 0, 25, 2, fm.Colour(9, 0));
+  fm.console.PrintAt(" Current file is " + fm.settings.drawFileName.substr(0, 6), 0, 24, 10, fm.Colour(11, 0));
   for (int entry = 1; entry <= static_cast<int>(fm.names.size()); ++entry) ShowEntry(fm, entry);
   ShowUnlistedNote(fm);
 }
 
 void ShowNumberPrompt(FileManager& fm) {
-  fm.console.PrintAt(kNumberPrompt, 0, kNumberRow, kNumberPromptColumn, Colour(fm, 14, 4));
+  fm.console.PrintAt(kNumberPrompt, 0, kNumberRow, kNumberPromptColumn, fm.Colour(14, 4));
   fm.console.Locate(kNumberRow, kNumberColumn);
   fm.console.SetCursorVisible(true);
 }
 
 void ShowEntryDigits(FileManager& fm, const std::string& entry) {
-  fm.console.PrintAt(entry, 0, kNumberRow, kNumberColumn, Colour(fm, 14, 4));
+  fm.console.PrintAt(entry, 0, kNumberRow, kNumberColumn, fm.Colour(14, 4));
   fm.console.Locate(kNumberRow, kNumberColumn + static_cast<int>(entry.size()));
 }
 
@@ -112,7 +114,7 @@ bool ChooseNumber(FileManager& fm, int& position) {
       // Backspace is one of the prompt's keys: on an empty entry it has nothing to erase.
       if (entry.empty()) continue;
       entry.clear();
-      fm.console.PrintAt("  ", 0, kNumberRow, kNumberColumn, Colour(fm, 14, 4));
+      fm.console.PrintAt("  ", 0, kNumberRow, kNumberColumn, fm.Colour(14, 4));
       fm.console.Locate(kNumberRow, kNumberColumn);
     } else if (!IsDigitKey(key) || static_cast<int>(entry.size()) >= kMostDigits) {
       PlayErrorTune(fm.ctx);
@@ -133,20 +135,20 @@ DrawHeader ReadListedHeader(FileManager& fm, const std::string& name) {
 }
 
 void ShowInformation(FileManager& fm, const DrawHeader& header) {
-  ClearRow(fm, kPromptRow, Colour(fm, 7, 0));
+  ClearRow(fm, kPromptRow, fm.Colour(7, 0));
   fm.console.SetCursorVisible(false);
   const std::string text = InformationText(header);
-  fm.console.PrintAt(text, 0, kPromptRow, kInformationColumn, Colour(fm, 15, 0));
+  fm.console.PrintAt(text, 0, kPromptRow, kInformationColumn, fm.Colour(15, 0));
   std::string_view question;
   if (fm.function == FileFunction::kSelect) question = " <-- File to use? (y/n)";
   if (fm.function == FileFunction::kDelete) question = " <-- DELETE?  (y/n)   ";
-  fm.console.PrintAt(question, 0, kPromptRow, kInformationColumn + static_cast<int>(text.size()), Colour(fm, 14, 0));
+  fm.console.PrintAt(question, 0, kPromptRow, kInformationColumn + static_cast<int>(text.size()), fm.Colour(14, 0));
 }
 
 Answer AskYesNo(FileManager& fm) {
   fm.ctx.keyboard.Flush();
   for (;;) {
-    const std::string key = UpperKey(fm);
+    const std::string key = ReadUpperKey(fm.ctx.keyboard);
     if (key == "N") return Answer::kNo;
     if (key == "Y" && fm.function != FileFunction::kListOnly) return Answer::kYes;
     PlayErrorTune(fm.ctx);
@@ -154,10 +156,10 @@ Answer AskYesNo(FileManager& fm) {
 }
 
 void ShowPromptAgain(FileManager& fm) {
-  fm.console.PrintAt(std::string(kColumns - 1, ' '), 0, kPromptRow, 2, Colour(fm, 7, 0));
-  fm.console.PrintAt("  ", 0, kNumberRow, 36, Colour(fm, 14, 4));
+  fm.console.PrintAt(std::string(kColumns - 1, ' '), 0, kPromptRow, 2, fm.Colour(7, 0));
+  fm.console.PrintAt("  ", 0, kNumberRow, 36, fm.Colour(14, 4));
   const std::string_view prompt = fm.function == FileFunction::kSelect ? kSelectPrompt : kDeletePromptAgain;
-  fm.console.PrintAt(prompt, 0, kPromptRow, 3, Colour(fm, 15, 0));
+  fm.console.PrintAt(prompt, 0, kPromptRow, 3, fm.Colour(15, 0));
 }
 
 // A text file holds no zero bytes: the name of a header never written reads as blanks.
@@ -179,11 +181,12 @@ void Select(FileManager& fm, const std::string& name, const DrawHeader& header) 
 }
 
 ListOutcome Delete(FileManager& fm, const std::string& name) {
-  ClearRow(fm, kPromptRow, Colour(fm, 14, 0));
+  ClearRow(fm, kPromptRow, fm.Colour(14, 0));
   const std::string path = Prefixed(fm, name);
-  fm.console.PrintAt("Deleting    " + path + "                           ", 0, kPromptRow, 20, Colour(fm, 14, 0));
-  if (SameDosName(name, fm.settings.drawFileName)) {
-    fm.console.PrintAt(kActiveFileMessage, 0, 23, 1, Colour(fm, 4, 0));
+  fm.console.PrintAt("Deleting    " + path + "                           ", 0, kPromptRow, 20, fm.Colour(14, 0));
+  // The current lottery in field 2 may be written in either case.
+  if (EqualsIgnoringCase(name, fm.settings.drawFileName)) {
+    fm.console.PrintAt(kActiveFileMessage, 0, 23, 1, fm.Colour(4, 0));
     fm.ctx.keyboard.WaitKey();
     return ListOutcome::kEnd;
   }
@@ -262,15 +265,10 @@ std::string ListDisplayName(std::string_view fileName) {
   return std::string(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0));
 }
 
+// The name as stored, all eight bytes: the line is laid out as the header holds it.
 std::string InformationText(const DrawHeader& header) {
   return " " + header.name + " drawing" + NumberItem(header.drawSize) + "from" + NumberItem(header.highestNumber) +
          " with" + NumberItem(header.DrawCount()) + "drawings.";
-}
-
-bool SameDosName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
 }
 
 void ListSelectDelete(FileManager& fm) {

@@ -9,7 +9,7 @@
 
 #include "common/console.h"
 #include "common/drawfile.h"
-#include "files/file_manager.h"
+#include "files/file_manager_run.h"
 
 namespace numora {
 
@@ -45,10 +45,6 @@ std::string ListDisplayName(std::string_view fileName);
 
 // The header as the information line tells it: " NAME drawing 6 from 49  with 120 drawings."
 std::string InformationText(const DrawHeader& header);
-
-// The case-blind comparison of DOS names: the current lottery in field 2 may be written in
-// either case.
-bool SameDosName(std::string_view a, std::string_view b);
 
 // Functions other than create: list, choose, then select or delete.
 void ListSelectDelete(FileManager& fm);

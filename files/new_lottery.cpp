@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "common/drawfile.h"
+#include "common/keys.h"
 #include "common/number_text.h"
 #include "common/reveal.h"
 #include "files/lottery_list.h"
+#include "platform/text_case.h"
 
 namespace numora {
 
@@ -22,7 +24,7 @@ enum class Replace { kNoDecision, kReplace, kStartOver };
 
 // MN3 revealed by the split-open; false (after a message) when the library lacks it.
 bool ShowFirstQuestion(FileManager& fm) {
-  SetTextColour(fm, 15, 0);
+  fm.SetTextColour(15, 0);
   OffScreenPage page;
   fm.console.ShadowOff();
   fm.console.SetDrawTarget(&page);
@@ -59,31 +61,31 @@ bool AskInRange(FileManager& fm, int maxLength, int lowest, int highest, std::st
 }
 
 void ShowAnswer(FileManager& fm, std::string_view text, int column) {
-  fm.console.PrintAt(text, 0, kAnswersRow, column, Colour(fm, 15, 1));
+  fm.console.PrintAt(text, 0, kAnswersRow, column, fm.Colour(15, 1));
 }
 
 bool AskQuestions(FileManager& fm, NewLotteryAnswers& answers) {
   if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName)) return false;
   ShowAnswer(fm, answers.displayName, 2);
-  SetTextColour(fm, 15, 0);
+  fm.SetTextColour(15, 0);
 
   fm.console.SetShadow(0, static_cast<std::uint8_t>(MakeAttribute(8, 0)));
   fm.console.ShowScreen(0, 0, "MN4");
   if (!AskInRange(fm, 2, kLowestHighNumber, kHighestHighNumber, answers.highestNumber)) return false;
   ShowAnswer(fm, "High = " + answers.highestNumber + " ", 20);
-  SetTextColour(fm, 14, 0);
+  fm.SetTextColour(14, 0);
 
   fm.console.ShowScreen(0, 0, "MN5");
   if (!AskInRange(fm, 1, kFewestDrawn, kMostDrawn, answers.numbersDrawn)) return false;
   ShowAnswer(fm, answers.numbersDrawn + " drawn", 38);
-  SetTextColour(fm, 13, 0);
+  fm.SetTextColour(13, 0);
 
   fm.console.ShowScreen(0, 0, "MN6");
   return Ask(fm, kAnswerColumn, 2, field_type::kLetters, answers.code, kCodeFieldEntry);
 }
 
 void ShowFileName(FileManager& fm, const std::string& name, const NewLotteryAnswers& answers) {
-  const std::uint8_t attribute = Colour(fm, 14, 1);
+  const std::uint8_t attribute = fm.Colour(14, 1);
   fm.console.PrintAt("  File name is " + fm.settings.dataPrefix + name + "  ", 0, 16, 2, attribute);
   fm.console.PrintAt("  Screen name will be " + answers.displayName, 0, 17, 2, attribute);
 }
@@ -91,11 +93,11 @@ void ShowFileName(FileManager& fm, const std::string& name, const NewLotteryAnsw
 Replace AskReplace(FileManager& fm, const std::string& name, const std::vector<std::string>& existing) {
   Replace decision = Replace::kNoDecision;
   for (const std::string& found : existing) {
-    if (!SameDosName(found, name)) continue;
-    SetTextColour(fm, 14, 0);
+    if (!EqualsIgnoringCase(found, name)) continue;
+    fm.SetTextColour(14, 0);
     PlayErrorTune(fm.ctx);
-    fm.console.PrintAt(kReplaceQuestion, 0, 24, 5, Colour(fm, 14, 0));
-    const std::string key = UpperKey(fm);
+    fm.console.PrintAt(kReplaceQuestion, 0, 24, 5, fm.Colour(14, 0));
+    const std::string key = ReadUpperKey(fm.ctx.keyboard);
     if (key == "N") return Replace::kStartOver;
     decision = key == "Y" ? Replace::kReplace : Replace::kNoDecision;
   }
@@ -105,7 +107,7 @@ Replace AskReplace(FileManager& fm, const std::string& name, const std::vector<s
 bool Confirmed(FileManager& fm) {
   fm.console.Locate(17, 35);
   fm.console.SetCursorVisible(false);
-  fm.console.PrintAt(kConfirmation, 0, 17, 35, Colour(fm, 13, 1));
+  fm.console.PrintAt(kConfirmation, 0, 17, 35, fm.Colour(13, 1));
   if (fm.ctx.keyboard.WaitKey() == Key(1, kEnter)) return true;
   fm.console.Locate(19, kAnswerColumn);
   return false;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/field_entry.h"
-#include "files/file_manager.h"
+#include "files/file_manager_run.h"
 
 namespace numora {
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "common/closing_line.h"
-#include "common/console.h"
+#include "common/keys.h"
 #include "common/number_text.h"
+#include "common/program_frame.h"
 #include "common/settings.h"
 #include "intro/intro_reveal.h"
 
@@ -16,7 +16,6 @@ namespace numora {
 
 namespace {
 
-constexpr std::string_view kLibraryFileName = "anfil.slb";
 constexpr double kOpeningWait = 1.0;   // on the cleared screen, before anything else
 constexpr double kClosingPause = 2.5;  // on the last title screen of a whole show
 constexpr double kLastWait = 1.0;      // before the main menu starts, cut short by Enter
@@ -24,11 +23,9 @@ constexpr double kSecondsPerDay = 24 * 3600.0;
 constexpr int kHalvedDelayEffect = 3;  // the block mosaic runs at half the delay
 constexpr std::uint8_t kShadowAttribute = 0x08;   // dark grey on black
 
-struct IntroState {
-  explicit IntroState(Context& context) : ctx(context), console(context) {}
+struct IntroState : ProgramFrame {
+  explicit IntroState(Context& context) : ProgramFrame(context) {}
 
-  Context& ctx;
-  Console console;
   // Reserved once for the whole show: each title screen is drawn over what the one before left.
   OffScreenPage page;
   int effectNumber = 1;
@@ -41,13 +38,6 @@ double SecondsSince(Clock& clock, double start) {
   double elapsed = clock.SecondsSinceMidnight() - start;
   if (elapsed < 0) elapsed += kSecondsPerDay;
   return elapsed;
-}
-
-// Leaves `message` alone on row 1 and the cursor on row 2, where the shell's prompt follows.
-int EndWithMessage(IntroState& state, std::string_view message) {
-  state.console.CloseScreenLibrary();
-  ShowClosingLine(state.console, message, 1);
-  return 1;
 }
 
 // What stops the program after marking the settings open, or "" when the mark was written.
@@ -66,15 +56,9 @@ int FirstRevealDelay(const IntroState& state) {
 }
 
 void UseColourSetting(IntroState& state) {
-  if (ColourOn(ReadSettings(state.ctx.files).settings)) {
-    state.console.SetColour();
-  } else {
-    state.console.SetMonochrome();
-  }
+  state.settings = ReadSettings(state.ctx.files).settings;
+  state.UseColour(ColourOn(state.settings));
 }
-
-// Takes one key from the buffer, if there is one: Enter ends the show, anything else is dropped.
-bool EnterTaken(Keyboard& keyboard) { return keyboard.TakeKey() == Key(1, kEnter); }
 
 // Draws the title screen at its stored position into the page and reveals it; a reveal that
 // takes too long marks the machine slow.
@@ -93,7 +77,8 @@ void RevealTitle(IntroState& state, std::string_view name) {
 // shrink) does not end the show.
 bool PlayShow(IntroState& state) {
   for (std::size_t i = 0; i < kTitleSequence.size(); ++i) {
-    if (EnterTaken(state.ctx.keyboard)) return false;
+    // Enter ends the show; any other waiting key is dropped.
+    if (PolledKeyIs(state.ctx.keyboard, kEnter)) return false;
     if (i > 0) state.delay = NextRevealDelay(state.delay);
     RevealTitle(state, kTitleSequence[i]);
     if (i == 0 && state.slow) return false;
@@ -109,7 +94,7 @@ void WaitForEnter(Context& ctx, double seconds) {
     if (left <= 0) return;
     const auto timeout = std::chrono::milliseconds(static_cast<long long>(std::ceil(left * 1000.0)));
     const Key key = ctx.keyboard.WaitKeyFor(timeout);
-    if (key.empty() || key == Key(1, kEnter)) return;
+    if (key.empty() || IsKey(key, kEnter)) return;
   }
 }
 
@@ -120,9 +105,8 @@ int StartMenu(IntroState& state) {
   console.Locate(1, 1);
   console.SetCursorVisible(true);
   console.ShadowOff();
-  console.CloseScreenLibrary();
-  state.ctx.launcher.Start(kMenuProgram);
-  return EndWithMessage(state, kMenuStartFailedMessage);
+  StartProgram(state, kMenuProgramName);
+  return EndWithLine(state, {kMenuStartFailedMessage}, 1);
 }
 
 }  // namespace
@@ -144,8 +128,8 @@ int RunIntro(Context& ctx) {
   ctx.clock.Pause(kOpeningWait);
   state.effectNumber = ChooseEffectNumber(ctx.clock.SecondsSinceMidnight());
   const std::string_view failure = MarkOpenFailure(MarkOpen(ctx.files));
-  if (!failure.empty()) return EndWithMessage(state, failure);
-  state.console.OpenScreenLibrary(kLibraryFileName);
+  if (!failure.empty()) return EndWithLine(state, {failure}, 1);
+  state.console.OpenScreenLibrary(kScreenLibraryName);
   state.delay = FirstRevealDelay(state);
   UseColourSetting(state);
   if (PlayShow(state)) ctx.clock.Pause(kClosingPause);

@@ -9,7 +9,6 @@
 
 namespace numora {
 
-inline constexpr std::string_view kMenuProgram = "ZEVMNU2";
 // The order of the show; each title screen is drawn over the page the one before left.
 inline constexpr std::array<std::string_view, 8> kTitleSequence = {"INTRO4", "INTRO3", "INTRO2", "INTRO1",
                                                                    "INTRO4", "INTRO3", "INTRO2", "INTRO1"};

@@ -1,10 +1,12 @@
 // The menus the menu loop dispatches to: analysis, editor and choose-draws.
 #include <array>
 
-#include "common/furniture.h"
+#include "common/keys.h"
+#include "common/screen_elements.h"
 #include "common/number_text.h"
 #include "common/reveal.h"
-#include "menu/menu_run.h"
+#include "menu/feature_menus.h"
+#include "menu/menu_steps.h"
 
 namespace numora {
 
@@ -37,25 +39,25 @@ void ShowCurrentFileBox(MenuRun& run) {
   // The box rewrites the name it is given ("No File", upper case); a copy keeps that text out
   // of field 7, which the next program start writes to the settings file.
   std::string name = run.lottery.name;
-  DrawCurrentFileBox(run.console, name, run.colourOn);
+  DrawCurrentFileBox(run.console, name, run.ColourOn());
 }
 
+// kEndProgram: the help screen could not be drawn; its result code is left on row 1.
 enum class HelpOutcome { kGoOn, kBackToMenu, kEndProgram };
 
 // The analysis help screen, when help screens are on: Enter goes on to the menu, Esc back.
-HelpOutcome AnalysisHelp(MenuRun& run, int& exitStatus) {
+HelpOutcome AnalysisHelp(MenuRun& run) {
   if (!HelpScreensOn(run.settings)) return HelpOutcome::kGoOn;
   const int result = DrawOnPage(run, kAnalysisHelpScreen);
   if (result != screen_result::kDone) {
     run.console.Locate(1, 1);
     run.console.Print(NumberText(static_cast<long>(result)));
-    exitStatus = 1;
     return HelpOutcome::kEndProgram;
   }
   RevealWipeLeftToRight(run.ctx, run.page, run.revealDelay);
   run.console.Locate(20, 5);
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEsc)) return HelpOutcome::kBackToMenu;
     if (IsKey(key, kEnter)) return HelpOutcome::kGoOn;
     PlayErrorTune(run.ctx);
@@ -66,40 +68,40 @@ void ShowAnalysisMenu(MenuRun& run, bool positionAnalysisPresent) {
   run.console.ShowScreen(0, 0, "ANALYSISMENU");
   ShowCurrentFileBox(run);
   if (!positionAnalysisPresent) return;
-  run.console.PrintAt("     Draw Position Analysis         ", 0, 22, 25, PairAttribute(run, 14, 4, kColourNormal));
-  run.console.PrintAt("  7", 0, 22, 25, PairAttribute(run, 15, 4, kColourNormal));
+  run.console.PrintAt("     Draw Position Analysis         ", 0, 22, 25, run.RuleColour(14, 4, kColourNormal));
+  run.console.PrintAt("  7", 0, 22, 25, run.RuleColour(15, 4, kColourNormal));
 }
 
 }  // namespace
 
-bool AnalysisMenu(MenuRun& run, int& exitStatus) {
+ExitStatus AnalysisMenu(MenuRun& run) {
   run.console.SetCursorVisible(false);
-  const HelpOutcome help = AnalysisHelp(run, exitStatus);
-  if (help == HelpOutcome::kEndProgram) return false;
-  if (help == HelpOutcome::kBackToMenu) return true;
+  const HelpOutcome help = AnalysisHelp(run);
+  if (help == HelpOutcome::kEndProgram) return 1;
+  if (help == HelpOutcome::kBackToMenu) return std::nullopt;
   ShowAnalysisMenu(run, ProgramPresent(run, "ZEV-POSN.EXE"));
   while (true) {
-    Key key = ReadKey(run);
+    Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEnter)) key = "1";
-    if (IsKey(key, kEsc)) return true;
+    if (IsKey(key, kEsc)) return std::nullopt;
     if (const ProgramKey* entry = FindProgramKey(key)) {
-      StartProgram(run, entry->program);
-      return true;
+      StartFromMenu(run, entry->program);
+      return std::nullopt;
     }
     PlayErrorTune(run.ctx);
   }
 }
 
 void EditorMenu(MenuRun& run) {
-  SetPair(run, 0, 0, kColourNormal);
+  run.SetTextColour(0, 0, kColourNormal);
   DrawOnPage(run, "EDITOR-MENU");
   RevealDissolve(run.ctx, run.page, run.revealDelay);
   ShowCurrentFileBox(run);
   while (true) {
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEsc)) return;
-    if (IsKey(key, '1')) return StartProgram(run, "ZEV-EDT2");
-    if (IsKey(key, '2')) return StartProgram(run, "ZEV-EDIT");
+    if (IsKey(key, '1')) return StartFromMenu(run, "ZEV-EDT2");
+    if (IsKey(key, '2')) return StartFromMenu(run, "ZEV-EDIT");
     PlayErrorTune(run.ctx);
   }
 }
@@ -107,14 +109,14 @@ void EditorMenu(MenuRun& run) {
 void ChooseDrawsMenu(MenuRun& run) {
   run.featureTitle = " CHOOSE DRAWS ";
   run.console.ShowScreen(0, 0, "MNCHOOS");
-  Key key = ReadKey(run);
-  SetPair(run, 7, 0, kColourNormal);
+  Key key = run.ctx.keyboard.WaitKey();
+  run.SetTextColour(7, 0, kColourNormal);
   while (true) {
     if (IsKey(key, kEsc)) return;
     // Typed-in (Enter or 1) and random (2) draws are not here yet: back to the menu loop.
     if (IsKey(key, kEnter) || IsKey(key, '1') || IsKey(key, '2')) return;
     PlayErrorTune(run.ctx);
-    key = ReadKey(run);
+    key = run.ctx.keyboard.WaitKey();
   }
 }
 

@@ -1,6 +1,8 @@
 // The lottery-file functions menu, its sub-menu and help, and the drive selection.
+#include "common/keys.h"
 #include "common/reveal.h"
-#include "menu/menu_run.h"
+#include "menu/lottery_files_menu.h"
+#include "menu/menu_steps.h"
 
 namespace numora {
 
@@ -19,14 +21,14 @@ bool IsDriveLetter(const Key& key) { return key.size() == 1 && key[0] >= 'A' && 
 void ShowLotteryFilesHelp(MenuRun& run) {
   DrawOnPage(run, kLotteryFilesHelpScreen);
   RevealSlideIn(run.ctx, run.page, run.revealDelay);
-  ReadKey(run);
+  run.ctx.keyboard.WaitKey();
 }
 
 void ShowLotteryFilesMenu(MenuRun& run, bool translatePresent) {
   DrawOnPage(run, kLotteryFilesScreen);
   RevealWipeLeftToRight(run.ctx, run.page, run.revealDelay);
   if (!translatePresent) return;
-  const std::uint8_t attribute = PairAttribute(run, 15, 3, kColourNormal);
+  const std::uint8_t attribute = run.RuleColour(15, 3, kColourNormal);
   run.console.PrintAt("           3   Translate files to/from other programs ", 0, 15, 12, attribute);
   run.console.PrintAt(std::string(54, ' '), 0, 16, 12, attribute);
 }
@@ -39,7 +41,7 @@ SubMenuEnd LotteryFilesSubMenu(MenuRun& run, int& function) {
   RevealWipeRightToLeft(run.ctx, run.page, run.revealDelay);
   const bool rewindPresent = ProgramPresent(run, "ZEV-RWND.EXE");
   while (true) {
-    Key key = ReadKey(run);
+    Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEnter)) key = "1";
     if (IsKey(key, kEsc)) {
       function = kNoFunction;
@@ -50,7 +52,7 @@ SubMenuEnd LotteryFilesSubMenu(MenuRun& run, int& function) {
       return SubMenuEnd::kFunction;
     }
     if (IsKey(key, '4') && rewindPresent) {
-      StartProgram(run, "ZEV-RWND");
+      StartFromMenu(run, "ZEV-RWND");
       return SubMenuEnd::kStartFailed;
     }
     PlayErrorTune(run.ctx);
@@ -62,13 +64,13 @@ SubMenuEnd LotteryFilesSubMenu(MenuRun& run, int& function) {
 Key DriveSelection(MenuRun& run, bool noData) {
   DrawOnPage(run, kDriveSelectionScreen);
   RevealWipeRightToLeft(run.ctx, run.page, run.revealDelay);
-  SetPair(run, 12, 0, kColourReverse);
+  run.SetTextColour(12, 0, kColourReverse);
   run.console.Locate(4, 42);
   run.console.Print(noData ? " No data on drive " : run.settings.dataPrefix);
-  SetPair(run, 7, 1, kColourReverse);
+  run.SetTextColour(7, 1, kColourReverse);
   run.ctx.keyboard.Flush();
   while (true) {
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, kEsc) || IsKey(key, kEnter)) return key;
     if (IsDriveLetter(key)) {
       run.settings.dataPrefix = key + ":";
@@ -86,7 +88,7 @@ std::optional<int> LotteryFilesMenu(MenuRun& run) {
     ShowLotteryFilesMenu(run, translatePresent);
     bool again = false;
     while (!again) {
-      Key key = ReadKey(run);
+      Key key = run.ctx.keyboard.WaitKey();
       if (IsKey(key, kEnter)) key = "1";
       if (IsKey(key, '?')) {
         ShowLotteryFilesHelp(run);
@@ -105,7 +107,7 @@ std::optional<int> LotteryFilesMenu(MenuRun& run) {
         if (!IsKey(DriveSelection(run, false), kEsc)) return kSelectLottery;
         again = true;
       } else if (IsKey(key, '3') && translatePresent) {
-        StartProgram(run, "ZEV-XLAT");
+        StartFromMenu(run, "ZEV-XLAT");
         return std::nullopt;
       } else {
         PlayErrorTune(run.ctx);

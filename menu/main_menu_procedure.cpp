@@ -3,11 +3,14 @@
 #include <array>
 #include <span>
 
-#include "common/closing_line.h"
-#include "common/furniture.h"
+#include "common/keys.h"
+#include "common/program_frame.h"
+#include "common/screen_elements.h"
+#include "common/setting_lines.h"
 #include "common/number_text.h"
 #include "common/reveal.h"
-#include "menu/menu_run.h"
+#include "menu/main_menu_procedure.h"
+#include "menu/menu_steps.h"
 
 namespace numora {
 
@@ -29,13 +32,13 @@ constexpr std::array<SubMenuKey, 3> kSubMenu3 = {{{'1', "4", {}}, {'2', "6", {}}
 
 void PrintItem(MenuRun& run, std::string_view text, int row, int column, int foreground, int background,
                int mode) {
-  run.console.PrintAt(text, 0, row, column, PairAttribute(run, foreground, background, mode));
+  run.console.PrintAt(text, 0, row, column, run.RuleColour(foreground, background, mode));
 }
 
 void PrintAtCursor(MenuRun& run, std::string_view text, int row, int column, int foreground, int background,
                    int mode) {
   run.console.Locate(row, column);
-  SetPair(run, foreground, background, mode);
+  run.SetTextColour(foreground, background, mode);
   run.console.Print(text);
 }
 
@@ -43,7 +46,7 @@ std::string DriveText(const MenuRun& run) { return " Drive " + run.settings.data
 
 int HalfLength(std::string_view text) { return static_cast<int>(text.size()) / 2; }
 
-// Step 2: split open the first time in a run, directly every later time.
+// The main menu screen: split open the first time in a run, directly every later time.
 void ShowMainMenuScreen(MenuRun& run) {
   if (run.mainMenuShown) {
     run.console.ShowScreen(0, 0, "MAINMENU");
@@ -54,18 +57,18 @@ void ShowMainMenuScreen(MenuRun& run) {
   RevealSplitOpen(run.ctx, run.page, run.revealDelay);
 }
 
-// Step 3: the current lottery over the main menu screen.
+// The current lottery over the main menu screen: drive, name, draws, latest date, odds.
 void PrintLotteryInformation(MenuRun& run) {
   const CurrentLottery& lottery = run.lottery;
   PrintItem(run, DriveText(run), 12, 65, 14, 4, kColourReverse);
-  PrintItem(run, ShownName(lottery), 13, 62, 10, 4, kColourNormal);
+  PrintItem(run, DisplayName(lottery.name), 13, 62, 10, 4, kColourNormal);
   PrintItem(run, NumberText(lottery.DrawCount()), 14, 62, 3, 4, kColourNormal);
   PrintItem(run, lottery.latestDate, 15, 71, 3, 4, kColourNormal);
   PrintAtCursor(run, NumberItem(lottery.drawSize), 16, 72, 3, 4, kColourReverse);
   PrintAtCursor(run, NumberItem(lottery.highestNumber), 17, 72, 3, 4, kColourReverse);
   const std::string& odds = lottery.oddsText;
   PrintAtCursor(run, odds + " ", 21, 69 - HalfLength(odds), 0, 4, kColourReverse);
-  SetPair(run, 7, 1, kColourNormal);
+  run.SetTextColour(7, 1, kColourNormal);
 }
 
 // The odds screen of key L, over whatever menu is shown.
@@ -74,7 +77,7 @@ void ShowOddsScreen(MenuRun& run) {
   SetDarkShadow(run);
   run.console.ShowScreen(0, 0, "percenttable");
   run.console.ShadowOff();
-  const std::string name = ShownName(lottery);
+  const std::string name = DisplayName(lottery.name);
   const int nameColumn = 40 - static_cast<int>(RoundHalfEven(static_cast<double>(name.size()) / 2.0));
   const std::string& odds = lottery.oddsText;
   PrintItem(run, DriveText(run), 9, 35, 14, 4, kColourReverse);
@@ -88,14 +91,14 @@ void ShowOddsScreen(MenuRun& run) {
 
 void ShowOddsAndWait(MenuRun& run) {
   ShowOddsScreen(run);
-  ReadKey(run);
+  run.ctx.keyboard.WaitKey();
 }
 
 // Leaving the procedure with a choice saves the settings, a toggled colour included.
 std::string LeaveWithChoice(MenuRun& run, std::string_view choice) {
   CommitColour(run);
   SaveSettings(run);
-  SetPair(run, 7, 1, kColourNormal);
+  run.SetTextColour(7, 1, kColourNormal);
   return std::string(choice);
 }
 
@@ -111,7 +114,7 @@ void ShowSubMenuScreen(MenuRun& run, std::string_view screen) {
 std::optional<std::string> SubMenu(MenuRun& run, std::string_view screen, std::span<const SubMenuKey> keys) {
   while (true) {
     ShowSubMenuScreen(run, screen);
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, kEsc)) return std::nullopt;
     if (IsKey(key, 'L')) {
       ShowOddsAndWait(run);
@@ -126,7 +129,7 @@ std::optional<std::string> SubMenu(MenuRun& run, std::string_view screen, std::s
     } else if (!entry->choice.empty()) {
       return LeaveWithChoice(run, entry->choice);
     } else {
-      StartProgram(run, entry->program);
+      StartFromMenu(run, entry->program);
       return std::nullopt;
     }
   }
@@ -142,20 +145,20 @@ void ShowSettingsScreen(MenuRun& run) {
   PlayErrorTune(run.ctx);
   run.console.Locate(10, 1);
   run.console.Print(NumberText(static_cast<long>(result)));
-  ReadKey(run);
+  run.ctx.keyboard.WaitKey();
 }
 
 void ShowSettingLines(MenuRun& run) {
-  ShowColourIndicator(run.console, run.colourOn);
-  ShowHelpIndicator(run.console, SettingOn(run.settings.help), run.colourOn);
-  ShowSoundIndicator(run.console, SettingOn(run.settings.sound), run.colourOn);
+  ShowColourIndicator(run.console, run.ColourOn());
+  ShowHelpIndicator(run.console, SettingOn(run.settings.help), run.ColourOn());
+  ShowSoundIndicator(run.console, SettingOn(run.settings.sound), run.ColourOn());
 }
 
 // The new colour shows at once but reaches the file only with the next choice or program start.
 void ToggleColour(MenuRun& run) {
   const std::string next = SettingOn(run.pendingColour.value_or(run.settings.colour)) ? "0" : "1";
   run.pendingColour = next;
-  ApplyColourSetting(run, next);
+  run.UseColour(SettingOn(next));
 }
 
 void SettingsMenu(MenuRun& run) {
@@ -163,7 +166,7 @@ void SettingsMenu(MenuRun& run) {
   while (true) {
     if (showScreen) ShowSettingsScreen(run);
     ShowSettingLines(run);
-    const Key key = UpperKey(ReadKey(run));
+    const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     showScreen = false;
     if (IsKey(key, '1')) {
       run.settings.help = ToggledSetting(run.settings.help);
@@ -191,13 +194,13 @@ bool QuitConfirmed(MenuRun& run) {
   SetDarkShadow(run);
   run.console.ShowScreen(0, 0, "QUIT-ZEV");
   run.console.ShadowOff();
-  return IsKey(UpperKey(ReadKey(run)), 'Y');
+  return IsKey(UpperKey(run.ctx.keyboard.WaitKey()), 'Y');
 }
 
 // A highlight runs along the banner: each character lit in turn, the one before put back.
 void SweepBanner(MenuRun& run, int foreground, int mode) {
-  const std::uint8_t lit = PairAttribute(run, foreground, 4, mode);
-  const std::uint8_t plain = PairAttribute(run, 7, 4, kColourReverse);
+  const std::uint8_t lit = run.RuleColour(foreground, 4, mode);
+  const std::uint8_t plain = run.RuleColour(7, 4, kColourReverse);
   for (int i = 2; i <= static_cast<int>(kGoodLuck.size()); ++i) {
     const auto at = static_cast<std::size_t>(i);
     run.console.PrintAt(kGoodLuck.substr(at - 1, 1), 0, 11, 31 + i, lit);
@@ -206,10 +209,10 @@ void SweepBanner(MenuRun& run, int foreground, int mode) {
 }
 
 void QuitProcedure(MenuRun& run) {
-  SetPair(run, 0, 0, kColourNormal);
+  run.SetTextColour(0, 0, kColourNormal);
   const MarkResult marked = MarkClosed(run.ctx.files);
   if (marked.error != dos_error::kNone) PlayErrorTune(run.ctx);
-  run.console.PrintAt(kGoodLuck, 0, 11, 32, PairAttribute(run, 7, 4, kColourReverse));
+  run.console.PrintAt(kGoodLuck, 0, 11, 32, run.RuleColour(7, 4, kColourReverse));
   SweepBanner(run, 14, kColourNormal);
   SweepBanner(run, 15, kColourNormal);
   ShowClosingLine(run.console, kGoodBye, 15);
@@ -217,11 +220,12 @@ void QuitProcedure(MenuRun& run) {
 
 // --- Keys of the main menu ---
 
-// Steps 4 and 6: a single-character key, Enter as 1; extended keys are refused.
+// The next main menu key, the buffer emptied first: a single-character key, Enter as 1;
+// extended keys are refused.
 Key WaitMainMenuKey(MenuRun& run) {
   while (true) {
     run.ctx.keyboard.Flush();
-    const Key key = ReadKey(run);
+    const Key key = run.ctx.keyboard.WaitKey();
     if (IsKey(key, kEnter)) return "1";
     if (!IsExtended(key)) return key;
     PlayErrorTune(run.ctx);
@@ -241,11 +245,11 @@ MainKeyResult FromSubMenu(std::optional<std::string> choice) {
 }
 
 MainKeyResult StartFromMainMenu(MenuRun& run, std::string_view program) {
-  StartProgram(run, program);
+  StartFromMenu(run, program);
   return {KeyOutcome::kShowMenuAgain, {}};
 }
 
-// Step 7: the key's action.
+// What a main menu key does: a sub-menu, a program started, the settings menu, or the error tune.
 MainKeyResult DispatchMainMenuKey(MenuRun& run, const Key& key) {
   run.console.Locate(19, 24);
   run.console.SetCursorVisible(false);

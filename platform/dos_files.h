@@ -8,31 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_errors.h"
+#include "platform/dos_names.h"
+#include "platform/record_file.h"
+
 namespace numora {
-
-// DOS error codes the programs can see.
-namespace dos_error {
-inline constexpr int kNone = 0;
-inline constexpr int kFileNotFound = 2;
-inline constexpr int kPathNotFound = 3;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kNoMoreFiles = 18;  // 12h
-inline constexpr int kWriteFault = 29;
-inline constexpr int kDiskFull = 39;
-}  // namespace dos_error
-
-// DOS file attributes.
-namespace dos_attr {
-inline constexpr std::uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04;
-inline constexpr std::uint8_t kVolume = 0x08, kDirectory = 0x10, kArchive = 0x20;
-}  // namespace dos_attr
-
-// A plain DOS file name typed by the user or read from a data file: no path separators, no
-// drive, not "." or "..", 1 to 8 name characters and an optional extension of up to 3.
-bool IsPlainDosName(std::string_view name);
-
-// Whether a name matches a DOS pattern with * and ? under 8.3 rules, case-insensitively.
-bool MatchesDosPattern(std::string_view pattern, std::string_view name);
 
 struct FoundFile {
   std::string name;        // as stored in the folder
@@ -54,33 +34,6 @@ class DirectorySearch {
   friend class DosFiles;
   std::vector<FoundFile> hits_;
   std::size_t next_ = 0;
-};
-
-// A random-access file of fixed-length records, counted from 1.
-class RecordFile {
- public:
-  RecordFile() = default;
-  RecordFile(RecordFile&&) noexcept;
-  RecordFile& operator=(RecordFile&&) noexcept;
-  RecordFile(const RecordFile&) = delete;
-  RecordFile& operator=(const RecordFile&) = delete;
-  ~RecordFile();
-
-  bool IsOpen() const { return fd_ >= 0; }
-  int RecordLength() const { return recordLength_; }
-  // Records the file holds (a last partial record counts).
-  std::uint32_t RecordCount() const;
-  // Record n (from 1); bytes past the end of the file read as zero bytes.
-  std::string Read(std::uint32_t record) const;
-  // Writes record n (padded with blanks or cut to the record length); extends the file when
-  // needed. Returns a dos_error code.
-  int Write(std::uint32_t record, std::string_view bytes);
-  void Close();
-
- private:
-  friend class DosFiles;
-  int fd_ = -1;
-  int recordLength_ = 0;
 };
 
 class DosFiles {
@@ -120,38 +73,6 @@ class DosFiles {
 
  private:
   std::filesystem::path current_;
-};
-
-// The quoted, comma-separated sequential form: strings in double quotes, numbers bare, fields
-// separated by commas, lines ended by CR LF.
-class SequentialWriter {
- public:
-  // A quote or a line end in the text is left out: the form has no way to carry them.
-  void String(std::string_view text);
-  void Number(double value);   // written as the number text without its sign blank
-  void Number(long value);
-  void EndLine();
-  const std::string& Text() const { return text_; }
-
- private:
-  void Separate();
-  std::string text_;
-  bool lineStarted_ = false;
-};
-
-// Reads fields back by the same rules: splits on commas and line ends, drops the quotes of a
-// quoted field (a comma inside quotes belongs to the field), skips leading blanks. Empty lines
-// give no field, a quote left open ends at the line end, and a Ctrl-Z ends the text.
-class SequentialReader {
- public:
-  explicit SequentialReader(std::string_view text) : text_(text) {}
-  // The next field, or nullopt at the end of the file.
-  std::optional<std::string> Next();
-  bool AtEnd() const;
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
 };
 
 }  // namespace numora

@@ -9,23 +9,17 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text_case.h"
+
 namespace numora {
 
 namespace {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 std::optional<std::filesystem::path> ExecutableIn(const std::filesystem::path& folder, std::string_view name) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string entryName = entry.path().filename().string();
-    if (!SameNameIgnoringCase(entryName, name)) continue;
+    if (!EqualsIgnoringCase(entryName, name)) continue;
     if (entry.is_regular_file(error) && access(entry.path().c_str(), X_OK) == 0) return entry.path();
   }
   return std::nullopt;

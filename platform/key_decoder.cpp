@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace numora {
 
@@ -105,26 +106,90 @@ bool PlainParameters(std::string_view parameters) {
   return true;
 }
 
+// Shift, Ctrl and Alt as a key sequence carries them.
+struct Modifiers {
+  bool shift = false, ctrl = false, alt = false;
+};
+
+// xterm's modifier parameter: 1 plus Shift 1, Alt 2, Ctrl 4, Meta 8 (Meta counts as Alt).
+Modifiers XtermModifiers(std::string_view parameter) {
+  const std::optional<int> value = SmallNumber(parameter);
+  if (!value || *value < 2 || *value > 16) return {};
+  const int bits = *value - 1;
+  return {(bits & 1) != 0, (bits & 4) != 0, (bits & 10) != 0};
+}
+
+// rxvt's ends of "ESC [ n ~": '^' Ctrl, '$' Shift, '@' Ctrl and Shift.
+Modifiers RxvtModifiers(char final) { return {final == '$' || final == '@', final == '^' || final == '@', false}; }
+
+// The second parameter of "ESC [ 1 ; 5 A" or "ESC [ 15 ; 3 ~".
+std::string_view SecondParameter(std::string_view parameters) {
+  const std::size_t separator = parameters.find_first_of(";:");
+  if (separator == std::string_view::npos) return {};
+  const std::string_view rest = parameters.substr(separator + 1);
+  return rest.substr(0, rest.find_first_of(";:"));
+}
+
+// The PC gives Shift, Ctrl and Alt their own scan codes on the function keys, and Ctrl and Alt
+// on the cursor and editing keys (Shift there gives the plain key). Alt wins over Ctrl, Ctrl
+// over Shift, as the BIOS reads them.
+struct ModifiedScanCodes {
+  unsigned char plain, shift, ctrl, alt;
+};
+constexpr ModifiedScanCodes kModifiedScanCodes[] = {
+    {59, 84, 94, 104},  {60, 85, 95, 105},  {61, 86, 96, 106},  {62, 87, 97, 107},   {63, 88, 98, 108},
+    {64, 89, 99, 109},  {65, 90, 100, 110}, {66, 91, 101, 111}, {67, 92, 102, 112},  {68, 93, 103, 113},
+    {scan::kF11, 135, 137, 139},             {scan::kF12, 136, 138, 140},
+    {scan::kHome, scan::kHome, 119, 151},    {scan::kUp, scan::kUp, 141, 152},
+    {scan::kPgUp, scan::kPgUp, 132, 153},    {scan::kLeft, scan::kLeft, 115, 155},
+    {scan::kRight, scan::kRight, 116, 157},  {scan::kEnd, scan::kEnd, 117, 159},
+    {scan::kDown, scan::kDown, 145, 160},    {scan::kPgDn, scan::kPgDn, 118, 161},
+    {scan::kIns, scan::kIns, 146, 162},      {scan::kDel, scan::kDel, 147, 163},
+};
+
+Key WithModifiers(const Key& key, Modifiers modifiers) {
+  if (!IsExtended(key)) return key;
+  const auto plain = static_cast<unsigned char>(key[1]);
+  for (const ModifiedScanCodes& codes : kModifiedScanCodes) {
+    if (codes.plain != plain) continue;
+    if (modifiers.alt) return ExtendedKey(codes.alt);
+    if (modifiers.ctrl) return ExtendedKey(codes.ctrl);
+    if (modifiers.shift) return ExtendedKey(codes.shift);
+    return key;
+  }
+  return key;
+}
+
 std::optional<Key> CsiKey(std::string_view parameters, char final) {
   if (!PlainParameters(parameters)) return std::nullopt;
-  // Only the first parameter names the key; the second is the modifiers, which DOS keys lack.
+  // The first parameter names the key, the second carries the modifiers.
   const std::string_view first = parameters.substr(0, parameters.find_first_of(";:"));
+  const Modifiers modifiers = XtermModifiers(SecondParameter(parameters));
   if (final == '~' || final == '^' || final == '$' || final == '@') {
     const std::optional<int> number = SmallNumber(first);
+    const Modifiers held = final == '~' ? modifiers : RxvtModifiers(final);
     for (const NumberedKey& entry : kNumberedKeys) {
-      if (number == entry.number) return ExtendedKey(entry.scanCode);
+      if (number == entry.number) return WithModifiers(ExtendedKey(entry.scanCode), held);
     }
     return std::nullopt;
   }
   if (final == 'Z' && first.empty()) return ExtendedKey(kBackTab);
   // "ESC [ 12 ; 40 R" is a cursor position report, not F3.
   if (!first.empty() && first != "1") return std::nullopt;
-  return FindFinal(kCursorKeys, final);
+  const std::optional<Key> key = FindFinal(kCursorKeys, final);
+  if (!key) return std::nullopt;
+  // rxvt's Shift+arrows end in a to d.
+  const bool rxvtShift = final >= 'a' && final <= 'd';
+  return WithModifiers(*key, rxvtShift ? Modifiers{true, false, false} : modifiers);
 }
 
 std::optional<Key> Ss3Key(std::string_view parameters, char final) {
   if (!PlainParameters(parameters)) return std::nullopt;
-  if (auto key = FindFinal(kCursorKeys, final)) return key;
+  if (auto key = FindFinal(kCursorKeys, final)) {
+    // rxvt's Ctrl+arrows end in a to d; some terminals put the modifier alone before the final.
+    const bool rxvtCtrl = final >= 'a' && final <= 'd';
+    return WithModifiers(*key, rxvtCtrl ? Modifiers{false, true, false} : XtermModifiers(parameters));
+  }
   return FindFinal(kKeypadKeys, final);
 }
 
@@ -196,46 +261,15 @@ Step MetaByte(unsigned char byte) {
   return alt ? Emit(1, *alt) : Dropped(1);
 }
 
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Whether `c` may stand at `index` after `lead`: the second byte's range rules out overlong
-// forms, surrogates and code points past U+10FFFF.
-bool FitsUtf8(unsigned char lead, std::size_t index, unsigned char c) {
-  unsigned char low = 0x80, high = 0xBF;
-  if (index == 1) {
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  return c >= low && c <= high;
-}
-
-// Pre: s holds a whole, well-formed UTF-8 character.
-char32_t DecodeUtf8(std::string_view s) {
-  const unsigned char lead = ByteAt(s, 0);
-  char32_t code = s.size() == 2 ? (lead & 0x1Fu) : s.size() == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
-  for (std::size_t i = 1; i < s.size(); ++i) code = (code << 6) | (ByteAt(s, i) & 0x3Fu);
-  return code;
-}
-
 // Pre: s starts with a byte of 0x80 or more.
 Step ParseUtf8OrMeta(std::string_view s, bool settled) {
   const unsigned char lead = ByteAt(s, 0);
-  const std::size_t length = Utf8Length(lead);
-  if (length == 0) return MetaByte(lead);
-  for (std::size_t i = 1; i < length; ++i) {
-    // A lead byte with nothing fitting after it was the meta bit, not UTF-8.
-    if (i == s.size()) return !settled ? NeedMore() : i == 1 ? MetaByte(lead) : Dropped(i);
-    if (!FitsUtf8(lead, i, ByteAt(s, i))) return i == 1 ? MetaByte(lead) : Dropped(i);
-  }
-  const std::optional<unsigned char> code = UnicodeToCp437(DecodeUtf8(s.substr(0, length)));
-  return code ? Emit(length, Key(1, static_cast<char>(*code))) : Dropped(length);
+  const Utf8Front front = DecodeUtf8Front(s);
+  if (front.status == Utf8Status::kIncomplete && !settled) return NeedMore();
+  // A lead byte with nothing fitting after it was the meta bit, not UTF-8.
+  if (front.status != Utf8Status::kWhole) return front.length <= 1 ? MetaByte(lead) : Dropped(front.length);
+  const std::optional<unsigned char> code = UnicodeToCp437(front.codePoint);
+  return code ? Emit(front.length, Key(1, static_cast<char>(*code))) : Dropped(front.length);
 }
 
 Step ParsePlainByte(unsigned char c) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/text_case.h"
+
 namespace numora {
 namespace {
 
@@ -22,11 +24,11 @@ class MusicReader {
     SkipBlanks();
     return position_ >= text_.size();
   }
-  char Next() { return Upper(text_[position_++]); }
+  char Next() { return UpperAscii(text_[position_++]); }
   // Consumes the next non-blank character when it is one of `choices`.
   std::optional<char> TakeIf(std::string_view choices) {
     SkipBlanks();
-    if (position_ >= text_.size() || choices.find(Upper(text_[position_])) == std::string_view::npos) {
+    if (position_ >= text_.size() || choices.find(UpperAscii(text_[position_])) == std::string_view::npos) {
       return std::nullopt;
     }
     return Next();
@@ -51,7 +53,6 @@ class MusicReader {
 
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-  static char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
   void SkipBlanks() {
     while (position_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[position_]))) ++position_;
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/music.h"
-#include "platform/real_printer.h"
+#include "platform/command_runner.h"
 #include "platform/speaker.h"
 
 namespace numora {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/harness/case_name.h"
 #include "tests/harness/harness.h"
 
 namespace numora {
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"empty Enter: plain beep", 1, 8, kFiles, {kEnterKey, "A", kEnterKey}, "A", kEnterKey, 0, 1},
         EntryCase{"no last", 4, 2, kFiles, {kEnterKey, "3", kEnterKey}, "3", kEnterKey, 0, 1},
         EntryCase{"characters refused on top of the type", 1, 2, FieldEntryRules{true, true, false, " ,."},
-                  {" ", ",", ".", "q", kEnterKey}, "Q", kEnterKey, 0, 3}));
+                  {" ", ",", ".", "q", kEnterKey}, "Q", kEnterKey, 0, 3}),
+    testing::NameFromWhat());
 
 TEST(FieldEntry, EchoesInTheCallersColourAndErasesWithBackspace) {
   Harness h;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "dryspell/draw_history.h"
 #include "tests/dryspell/dryspell_fixture.h"
 
 namespace numora {
@@ -177,25 +176,6 @@ TEST(DrySpellChart, LabelStepAndShownDates) {
   EXPECT_EQ(ShownDate("10/05/90"), "10/05/90");
   EXPECT_EQ(ShownDate("001/5/90"), "01/5/90");  // only one "0" goes
   EXPECT_EQ(ShownDate(" 1/2/91  "), "1/2/91");
-}
-
-TEST(DrySpellHistory, NumberFieldsReadAsTheFullReadingReadsThem) {
-  const std::string_view fields[] = {" 5 ",  " 49", "7  ", "12",  " 5  ", "   ", "",   std::string_view("\0\0\0", 3),
-                                     " 1.6", "-3 ", "4 5", "abc", " 5x",  "1E1", " 08"};
-  for (const std::string_view field : fields) {
-    EXPECT_EQ(DrawFieldNumber(field), WholeValue(field)) << "[" << field << "]";
-  }
-}
-
-TEST(DrySpellHistory, RecordsPastTheEndAndCutShortReadAsZeroBytes) {
-  const DrawHistory history(std::string(39, ' ') + " 7  " + std::string(27, ' ') + "1/2/91  " + " 9 ");
-  std::vector<long> numbers;
-  history.ReadNumbers(2, 6, numbers);
-  EXPECT_EQ(numbers, (std::vector<long>{7, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(history.DateField(2), "1/2/91  ");
-  EXPECT_EQ(history.Record(3).substr(0, 5), std::string_view(" 9 \0\0", 5));
-  EXPECT_EQ(history.Record(4), std::string_view(std::string(39, '\0')));
-  EXPECT_EQ(history.Record(0).size(), 39u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The list of the top-ranked dry spells, the help screens, the keys and both printed reports.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/dryspell/dryspell_fixture.h"
 
@@ -26,42 +28,43 @@ TEST_F(DrySpellList, ListLayoutWithFortyNineHalfBlocksForNinetyNinePercent) {
   WriteNinetyNine();
   Keys({kEnterKey});
   ASSERT_TRUE(Run().keysExhausted);
-  EXPECT_EQ(h.Text(2, 60, 16), " TOP DRY SPELLS ") << ScreenDump(h);
-  EXPECT_EQ(h.Text(2, 2, 4), "PICK");
-  EXPECT_EQ(h.Text(6, 15, 42), " 10  20  30  40  50  60  70  80  90  100 %");
-  EXPECT_EQ(h.Char(7, 12), 0xDA);
-  EXPECT_EQ(h.Char(7, 17), 0xC5);
-  EXPECT_EQ(h.Char(7, 62), 0xC5);
-  EXPECT_EQ(h.Char(23, 12), 0xC0);
-  EXPECT_EQ(h.Char(23, 13), 0xC1);
-  EXPECT_EQ(h.Text(7, 1, 4), "Rank");
-  EXPECT_EQ(h.Attr(7, 1), 0x70);
-  EXPECT_EQ(h.Text(7, 64, 12), "Drawings ago");
-  EXPECT_EQ(h.Attr(7, 64), 0x05);
-  // Rank 1: 7, never drawn; rank 2: 8 at 99 %, 49 half blocks, 98 drawings ago.
-  EXPECT_EQ(h.Text(8, 1, 12), " 1     7   \xB4") << ScreenDump(h);
-  EXPECT_EQ(h.Text(8, 13, 51), std::string(50, '\xDF') + " ");
-  EXPECT_EQ(h.Text(9, 1, 12), " 2     8   \xB4");
-  EXPECT_EQ(h.Text(9, 13, 50), std::string(49, '\xDF') + " ");
-  EXPECT_EQ(h.Text(9, 63, 3), " 98");
-  EXPECT_EQ(h.Attr(9, 7), 0x06);
-  EXPECT_EQ(h.Attr(9, 13), 0x02);
-  // Then the spells of 5, equal, in number order: 4, 9, 14, ...: 5 %, two half blocks.
-  EXPECT_EQ(h.Text(10, 1, 15), " 3     4   \xB4\xDF\xDF ");
-  // Ranks 13 to 15: spells of 4 (4 %), 3, 13 and 18 (8 is the 99 % one).
-  EXPECT_EQ(h.Text(22, 1, 15), " 15    18  \xB4\xDF\xDF ");
-  EXPECT_EQ(h.Text(22, 63, 3), " 3 ");
-  // The lottery box, the emblem and the formula.
-  EXPECT_EQ(h.Text(9, 70, 11), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
-  EXPECT_EQ(h.Text(10, 72, 8), "Draw  10");
-  EXPECT_EQ(h.Text(11, 72, 7), "High 49");
+  // Rank 1: 7, never drawn; rank 2: 8 at 99 %, 49 half blocks, 98 drawings ago; then the spells
+  // of 5 (5 %, two half blocks), equal, in number order; ranks 13 to 15 the spells of 4.
+  EXPECT_EQ(h.TextRows(1, 25), (std::vector<std::string>{
+      "┌────┐                                                    ┌────────────────┐",
+      "│PICK│                                                    │ TOP DRY SPELLS │",
+      "└────┘                                                    └────────────────┘",
+      "",
+      "",
+      "               10  20  30  40  50  60  70  80  90  100 %",
+      "Rank  No.  ┌┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼┬┬┬┬┼ Drawings ago",
+      " 1     7   ┤▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀ 99",
+      " 2     8   ┤▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀  98    ┌─────────┐",
+      " 3     4   ┤▀▀                                                 4     │ Draw  10│",
+      " 4     9   ┤▀▀                                                 4     │ High 49 │",
+      " 5     14  ┤▀▀                                                 4     └─────────┘",
+      " 6     19  ┤▀▀                                                 4",
+      " 7     24  ┤▀▀                                                 4       ┌─────┐",
+      " 8     29  ┤▀▀                                                 4       │█─█|◘│",
+      " 9     34  ┤▀▀                                                 4       └───┘└┘",
+      " 10    39  ┤▀▀                                                 4",
+      " 11    44  ┤▀▀                                                 4",
+      " 12    49  ┤▀▀                                                 4",
+      " 13    3   ┤▀▀                                                 3",
+      " 14    13  ┤▀▀                                                 3",
+      " 15    18  ┤▀▀                                                 3      GIVEN DS",
+      "           └┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼┴┴┴┴┼    % =──────────",
+      "                                                                     Longest DS",
+      "  <Esc> = Menu          <P>rint     <?> = HELP!            <Enter> = Continue",
+  })) << ScreenDump(h);
+  // Headings in reverse video and magenta, ranks grey, numbers brown, bars green.
+  const std::map<std::uint8_t, char> legend = {{0x00, ' '}, {0x07, '.'}, {0x70, 'R'}, {0x05, 'm'}, {0x06, 'y'}, {0x02, 'g'}};
+  EXPECT_EQ(h.AttrRows(7, 8, legend), (std::vector<std::string>{
+      "RRRR  RRR  ................................................... mmmmmmmmmmmm     ",
+      "..    yy   .ggggggggggggggggggggggggggggggggggggggggggggggggggmmm               ",
+  }));
   EXPECT_EQ(h.Attr(10, 72), 0x43);
   EXPECT_EQ(h.Attr(11, 77), 0x4E);
-  EXPECT_EQ(h.Text(15, 73, 3), "\xDB\xC4\xDB");
-  EXPECT_EQ(h.Text(22, 71, 8), "GIVEN DS");
-  EXPECT_EQ(h.Text(23, 67, 14), "% =\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 ");
-  EXPECT_EQ(h.Text(24, 70, 10), "Longest DS");
-  EXPECT_EQ(h.Text(25, 24, 25), " <P>rint     <?> = HELP! ");
 }
 
 TEST_F(DrySpellList, LatestDrawShowsAsNoughtDrawingsAgo) {

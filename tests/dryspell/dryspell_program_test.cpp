@@ -192,7 +192,7 @@ TEST_F(DrySpellChartScreen, FullHistoryTakesTheOldestDrawAsTopDateWithoutLeading
   Run();
   EXPECT_EQ(h.Text(3, 3, 8), "1/05/90 ") << ScreenDump(h);
   EXPECT_EQ(h.Text(22, 3, 8), "12/06/90");
-  // Step 1: the middle labels are records C - L + 1 to C - L + 3, that is 2, 3 and 4.
+  // A label step of 1: the middle labels are records C - L + 1 to C - L + 3, that is 2, 3 and 4.
   EXPECT_EQ(h.Text(7, 3, 8), "1/05/90 ");
   EXPECT_EQ(h.Text(12, 3, 8), "10/05/90");
   EXPECT_EQ(h.Text(17, 3, 8), "3/06/90 ");

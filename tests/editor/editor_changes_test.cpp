@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "editor/editor_run.h"
+#include "editor/editor_state.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace numora::editor_test {

@@ -1,7 +1,7 @@
 // Printing all draws and the two help pages.
 #include <gtest/gtest.h>
 
-#include "editor/editor_run.h"
+#include "editor/printing.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace numora::editor_test {

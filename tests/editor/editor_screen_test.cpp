@@ -7,26 +7,7 @@
 namespace numora::editor_test {
 namespace {
 
-constexpr std::string_view kHeading =
-    " No. \xC4\xC4\xC4\xC4 Draws \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4   Date ";
 constexpr std::string_view kNoDraws = " No winning numbers yet entered, type '=' to enter first draw ";
-
-// The list line of a sample draw: label, the numbers two places each after two blanks, date.
-std::string SampleLine(long draw, std::string_view label) {
-  std::string line(label);
-  line += "  ";  // columns 20 and 21 (the marker column stays blank off the cursor row)
-  for (std::size_t k = 0; k < 6; ++k) {
-    const std::string digits = std::to_string(SampleNumbers(draw)[k]);
-    line += (digits.size() < 2 ? " " : "") + digits + "  ";
-  }
-  line.resize(35, ' ');
-  return line;
-}
-
-std::string Label(long draw) {
-  std::string label = std::to_string(draw) + ".";
-  return std::string(4 - label.size(), ' ') + label;
-}
 
 // Row of the cursor markers: right-pointing at `right`, left-pointing at `left`.
 void ExpectMarkers(const Harness& h, int row, int right, int left) {
@@ -38,31 +19,35 @@ TEST(EditorScreen, StartUpShowsTheFixedScreenAndTheFirstPage) {
   EditorRunFixture run(20);
   EXPECT_TRUE(run.Run().keysExhausted);
   const Harness& h = run.h;
-  // A six-letter name in lower case: upper case, the frame spans columns 1 to 8.
-  EXPECT_EQ(h.Text(2, 2, 6), "LOTTO6") << ScreenDump(h);
-  EXPECT_EQ(h.Char(1, 1), 0xDA);
-  EXPECT_EQ(h.Char(1, 8), 0xBF);
-  EXPECT_EQ(h.Char(2, 8), 0xB3);
-  EXPECT_EQ(h.Text(2, 66, 11), "SCREEN EDIT");
-  EXPECT_EQ(h.Text(2, 23, 26), " ZEVX Winning Draw Editor ");
-  EXPECT_EQ(h.Text(3, 16, 44), kHeading);
-  EXPECT_EQ(h.Text(6, 3, 4), "\xDB\xC4\xDB|");
-  EXPECT_EQ(h.Char(6, 7), ' ') << "the editor's emblem has no character 8";
-  EXPECT_EQ(h.Text(7, 6, 2), "\xD9\xC0");
-  EXPECT_EQ(h.Text(12, 65, 12), "Editing Keys");
-  EXPECT_EQ(h.Text(21, 64, 13), "    to Insert");
-  EXPECT_EQ(h.Text(15, 2, 9), "  Keys   ");
-  EXPECT_EQ(h.Text(18, 2, 5), "  \x18/\x19");
-  EXPECT_EQ(h.Text(19, 2, 5), "  \x1B/\x1A");
-  EXPECT_EQ(h.Text(25, 2, 74), "<Esc> = Main Menu               ?                    <P> = Print all draws");
-  EXPECT_EQ(h.Text(6, 64, 12), "# Draws = 20");
-  EXPECT_EQ(h.Text(7, 67, 9), "High = 49");
-  EXPECT_EQ(h.Text(8, 66, 9), "Drawing 6");
-  // The page: draws 1 to 17 on rows 5 to 21, the cursor on number 1 of row 5.
-  EXPECT_EQ(h.Text(5, 16, 35), SampleLine(1, Label(1)).replace(5, 1, "\x10").replace(8, 1, "\x11")) << ScreenDump(h);
-  EXPECT_EQ(h.Text(5, 52, 9), SampleDate(1) + " ");
-  EXPECT_EQ(h.Text(21, 16, 35), SampleLine(17, Label(17)));
-  EXPECT_EQ(h.Text(22, 16, 4), "    ");
+  // The six-letter name in upper case in a frame from column 1 to 8; the editor's emblem has no
+  // character 8; the page shows draws 1 to 17 on rows 5 to 21 with the cursor on number 1.
+  EXPECT_EQ(h.TextRows(1, 25), (std::vector<std::string>{
+      "┌──────┐   ┌────────────────────────────────────────────────┐   ┌───────────┐",
+      "│LOTTO6│   │           ZEVX Winning Draw Editor             │   │SCREEN EDIT│",
+      "└──────┘   └─── No. ──── Draws ────────────────────   Date ─┘   └───────────┘",
+      "",
+      " ┌─────┐         1. ► 2◄  9  16  23  30  37        02/02/90   ┌──────────────┐",
+      " │█─█| │         2.   3  10  17  24  31  38        03/03/90   │# Draws = 20  │",
+      " └───┘└┘         3.   4  11  18  25  32  39        04/04/90   │   High = 49  │",
+      "                 4.   5  12  19  26  33  40        05/05/90   │  Drawing 6   │",
+      "                 5.   6  13  20  27  34  41        06/06/90   └──────────────┘",
+      "                 6.   7  14  21  28  35  42        07/07/90",
+      "┌─────────┐      7.   8  15  22  29  36  43        08/08/90   ┌──────────────┐",
+      "│Cursor & │      8.   9  16  23  30  37  44        09/09/90   │ Editing Keys │",
+      "│  Page   │      9.  10  17  24  31  38  45        10/10/90   │              │",
+      "│Movement │     10.  11  18  25  32  39  46        11/11/90   │ <=> or <Ins> │",
+      "│  Keys   │     11.  12  19  26  33  40  47        12/12/90   │    to Edit   │",
+      "│         │     12.  13  20  27  34  41  48        01/13/90   │              │",
+      "│PgUp/PgDn│     13.  14  21  28  35  42  49        02/14/90   │<Alt>+<D>     │",
+      "│  ↑/↓    │     14.  15  22  29  36  43   1        03/15/90   │    to Delete │",
+      "│  ←/→    │     15.  16  23  30  37  44   2        04/16/90   │              │",
+      "│Home/End │     16.  17  24  31  38  45   3        05/17/90   │<Alt>+<I>     │",
+      "└─────────┘     17.  18  25  32  39  46   4        06/18/90   │    to Insert │",
+      "                                                              └──────────────┘",
+      "",
+      "",
+      " <Esc> = Main Menu               ?                    <P> = Print all draws",
+  })) << ScreenDump(h);
   ExpectMarkers(h, 5, 21, 24);
 }
 
@@ -142,7 +127,7 @@ TEST(EditorScreen, MissingDrawFileIsCreatedEmpty) {
 }
 
 TEST(EditorNavigation, DownWrapsToTheTopRowOfTheSamePage) {
-  EditorRunFixture run(20);
+  editor_test::EditorRunFixture run(20);
   run.Extended(scan::kDown, 16);
   run.Run();
   ExpectMarkers(run.h, 21, 21, 24);

@@ -169,6 +169,29 @@ std::string Harness::TrimmedRow(int row) const {
   return text;
 }
 
+std::vector<std::string> Harness::TextRows(int first, int last) const {
+  std::vector<std::string> rows;
+  for (int r = first; r <= last; ++r) {
+    std::string text = Row(r);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(Cp437ToUtf8(text));
+  }
+  return rows;
+}
+
+std::vector<std::string> Harness::AttrRows(int first, int last, const std::map<std::uint8_t, char>& legend) const {
+  std::vector<std::string> rows;
+  for (int r = first; r <= last; ++r) {
+    std::string cells;
+    for (int c = 1; c <= kColumns; ++c) {
+      const auto found = legend.find(Attr(r, c));
+      cells += found == legend.end() ? '?' : found->second;
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
 std::string Harness::Dump() const {
   std::string out = "     ";
   for (int c = 1; c <= kColumns; ++c) out += static_cast<char>('0' + c % 10);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,13 @@ class Harness {
   std::string Dump() const;
   // Row text trimmed on the right.
   std::string TrimmedRow(int row) const;
+  // Rows `first` to `last` as UTF-8 text, characters as they look (code page 437), blanks on
+  // the right dropped: a screen test compares whole rows a reader can see.
+  //   EXPECT_EQ(h.TextRows(7, 8), (std::vector<std::string>{"Rank  No.  ┌────┼", " 1     7   ┤▀▀"}));
+  std::vector<std::string> TextRows(int first, int last) const;
+  // The attributes of rows `first` to `last`, one character a cell: the legend's character for
+  // the attribute, '?' for one the legend does not name.
+  std::vector<std::string> AttrRows(int first, int last, const std::map<std::uint8_t, char>& legend) const;
 
   const VideoMemory& display_video() const { return const_cast<FakeDisplay&>(display).Video(); }
 

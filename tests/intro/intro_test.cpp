@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/closing_line.h"
+#include "common/program_frame.h"
 #include "common/settings.h"
 #include "tests/harness/harness.h"
 

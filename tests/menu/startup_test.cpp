@@ -1,4 +1,7 @@
 // Start-up of the main menu program and the lottery shown on the main menu.
+#include <string>
+#include <vector>
+
 #include "tests/menu/menu_fixture.h"
 
 namespace numora::menu_test {
@@ -27,14 +30,23 @@ TEST_F(StartUp, MissingSettingsFileIsNamedOnOneLine) {
 TEST_F(StartUp, ShowsTheLotteryAndRefreshesItsSettingsFields) {
   const auto result = Run();
   ASSERT_TRUE(result.keysExhausted);
-  EXPECT_EQ(h.Text(12, 65, 10), " Drive C: ") << ScreenDump(h);
-  EXPECT_EQ(h.Text(13, 62, 8), "CAN 6/49");
-  EXPECT_EQ(h.Text(14, 62, 2), " 3");
-  EXPECT_EQ(h.Text(15, 71, 8), "12/25/99");
-  EXPECT_EQ(h.Text(16, 72, 3), " 6 ");
-  EXPECT_EQ(h.Text(17, 72, 4), " 49 ");
   // " 13,983,816" is 11 characters: it starts 5 columns left of column 69.
-  EXPECT_EQ(h.Text(21, 64, 12), " 13,983,816 ");
+  EXPECT_EQ(h.TextRows(10, 23), (std::vector<std::string>{
+      "  ║                                                     ║  ╔═ CURRENT LOTTERY ═╗",
+      "  ║    3   My Number Sets: Choose, Check & Delete       ║  ║                   ║",
+      "  ║                                                     ║  ║     Drive C:      ║",
+      "  ║    4   Wheeling: Key Numbers & Pools                ║  ║ CAN 6/49          ║",
+      "  ║                                                     ║  ║  3   draws on file║",
+      "  ║    5   Settings: Help Menus, Sound & Color          ║  ║ Latest   12/25/99 ║",
+      "  ║                                                     ║  ║ Numbers    6      ║",
+      "  ║  Esc   Quit                                         ║  ║ Highest    49     ║",
+      "  ║                                                     ║  ╟───────────────────╢",
+      "  ║       Your choice:                                  ║  ║    Jackpot odds   ║",
+      "  ║                                                     ║  ║   one chance in   ║",
+      "  ╚═════════════════════════════════════════════════════╝  ║    13,983,816     ║",
+      "                                                           ║                   ║",
+      "                                                           ╚═══════════════════╝",
+  })) << ScreenDump(h);
   EXPECT_EQ(h.Attr(12, 65), 0x4E);
   EXPECT_EQ(h.Attr(13, 62), 0x4A);
   EXPECT_EQ(h.Attr(15, 71), 0x43);

@@ -71,13 +71,13 @@ TEST(KeyDecoder, CursorAndEditingKeysOfEveryTerminal) {
   ExpectRows({
       {"\x1B[A", {Ext(72)}},      {"\x1B[B", {Ext(80)}},       {"\x1B[D", {Ext(75)}},
       {"\x1B[C", {Ext(77)}},      {"\x1BOA", {Ext(72)}},       {"\x1BOD", {Ext(75)}},
-      {"\x1B[1;5A", {Ext(72)}},   {"\x1B[1;2D", {Ext(75)}},    {"\x1B[a", {Ext(72)}},
-      {"\x1BOb", {Ext(80)}},      {"\x1B[H", {Ext(71)}},       {"\x1B[F", {Ext(79)}},
+      {"\x1B[1;5A", {Ext(141)}},   {"\x1B[1;2D", {Ext(75)}},    {"\x1B[a", {Ext(72)}},
+      {"\x1BOb", {Ext(145)}},      {"\x1B[H", {Ext(71)}},       {"\x1B[F", {Ext(79)}},
       {"\x1BOH", {Ext(71)}},      {"\x1BOF", {Ext(79)}},       {"\x1B[1~", {Ext(71)}},
       {"\x1B[4~", {Ext(79)}},     {"\x1B[7~", {Ext(71)}},      {"\x1B[8~", {Ext(79)}},
-      {"\x1B[7^", {Ext(71)}},     {"\x1B[1;5H", {Ext(71)}},    {"\x1B[5~", {Ext(73)}},
+      {"\x1B[7^", {Ext(119)}},     {"\x1B[1;5H", {Ext(119)}},    {"\x1B[5~", {Ext(73)}},
       {"\x1B[6~", {Ext(81)}},     {"\x1B[2~", {Ext(82)}},      {"\x1B[3~", {Ext(83)}},
-      {"\x1B[3;5~", {Ext(83)}},   {"\x1B[2$", {Ext(82)}},      {"\x1B[6@", {Ext(81)}},
+      {"\x1B[3;5~", {Ext(147)}},   {"\x1B[2$", {Ext(82)}},      {"\x1B[6@", {Ext(118)}},
       {"\x1B[Z", {Ext(15)}},
   });
 }
@@ -88,8 +88,52 @@ TEST(KeyDecoder, FunctionKeysOfEveryTerminal) {
       {"\x1B[11~", {Ext(59)}},   {"\x1B[12~", {Ext(60)}},   {"\x1B[13~", {Ext(61)}},  {"\x1B[14~", {Ext(62)}},
       {"\x1B[15~", {Ext(63)}},   {"\x1B[17~", {Ext(64)}},   {"\x1B[18~", {Ext(65)}},  {"\x1B[19~", {Ext(66)}},
       {"\x1B[20~", {Ext(67)}},   {"\x1B[21~", {Ext(68)}},   {"\x1B[23~", {Ext(133)}}, {"\x1B[24~", {Ext(134)}},
-      {"\x1B[[A", {Ext(59)}},    {"\x1B[[B", {Ext(60)}},    {"\x1B[[E", {Ext(63)}},   {"\x1B[1;5P", {Ext(59)}},
-      {"\x1B[1;2S", {Ext(62)}},  {"\x1BO2P", {Ext(59)}},    {"\x1B[15;2~", {Ext(63)}}, {"\x1B[24;5~", {Ext(134)}},
+      {"\x1B[[A", {Ext(59)}},    {"\x1B[[B", {Ext(60)}},    {"\x1B[[E", {Ext(63)}},   {"\x1B[1;5P", {Ext(94)}},
+      {"\x1B[1;2S", {Ext(87)}},  {"\x1BO2P", {Ext(84)}},    {"\x1B[15;2~", {Ext(88)}}, {"\x1B[24;5~", {Ext(138)}},
+  });
+}
+
+// Shift, Ctrl and Alt on the keys where the PC gives them scan codes of their own; Shift on a
+// cursor key is the plain key, and Alt wins over Ctrl, Ctrl over Shift.
+TEST(KeyDecoder, ModifiersGiveThePcsOwnScanCodes) {
+  struct Case {
+    const char* key;
+    const char* plain;  // the key's sequence with "%d" where the xterm modifier goes
+    int noModifier, shift, ctrl, alt;
+  } cases[] = {
+      {"F1", "\x1B[1;%dP", 59, 84, 94, 104},    {"F2", "\x1B[1;%dQ", 60, 85, 95, 105},
+      {"F3", "\x1B[1;%dR", 61, 86, 96, 106},    {"F4", "\x1B[1;%dS", 62, 87, 97, 107},
+      {"F5", "\x1B[15;%d~", 63, 88, 98, 108},   {"F6", "\x1B[17;%d~", 64, 89, 99, 109},
+      {"F7", "\x1B[18;%d~", 65, 90, 100, 110},  {"F8", "\x1B[19;%d~", 66, 91, 101, 111},
+      {"F9", "\x1B[20;%d~", 67, 92, 102, 112},  {"F10", "\x1B[21;%d~", 68, 93, 103, 113},
+      {"F11", "\x1B[23;%d~", 133, 135, 137, 139}, {"F12", "\x1B[24;%d~", 134, 136, 138, 140},
+      {"Up", "\x1B[1;%dA", 72, 72, 141, 152},   {"Down", "\x1B[1;%dB", 80, 80, 145, 160},
+      {"Left", "\x1B[1;%dD", 75, 75, 115, 155}, {"Right", "\x1B[1;%dC", 77, 77, 116, 157},
+      {"Home", "\x1B[1;%dH", 71, 71, 119, 151}, {"End", "\x1B[1;%dF", 79, 79, 117, 159},
+      {"PgUp", "\x1B[5;%d~", 73, 73, 132, 153}, {"PgDn", "\x1B[6;%d~", 81, 81, 118, 161},
+      {"Ins", "\x1B[2;%d~", 82, 82, 146, 162},  {"Del", "\x1B[3;%d~", 83, 83, 147, 163},
+  };
+  // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4 (+ Meta 8, read as Alt).
+  for (const auto& c : cases) {
+    const auto sequence = [&](int modifier) {
+      char bytes[32];
+      std::snprintf(bytes, sizeof bytes, c.plain, modifier);
+      return std::string(bytes);
+    };
+    ExpectRows({
+        {sequence(1), {Ext(static_cast<unsigned char>(c.noModifier))}},
+        {sequence(2), {Ext(static_cast<unsigned char>(c.shift))}},
+        {sequence(5), {Ext(static_cast<unsigned char>(c.ctrl))}},
+        {sequence(3), {Ext(static_cast<unsigned char>(c.alt))}},
+        {sequence(6), {Ext(static_cast<unsigned char>(c.ctrl))}},  // Ctrl+Shift
+        {sequence(7), {Ext(static_cast<unsigned char>(c.alt))}},   // Ctrl+Alt
+        {sequence(9), {Ext(static_cast<unsigned char>(c.alt))}},   // Meta
+    });
+  }
+  // rxvt marks the modifiers in the final byte.
+  ExpectRows({
+      {"\x1B[20^", {Ext(102)}}, {"\x1B[20$", {Ext(92)}}, {"\x1B[20@", {Ext(102)}}, {"\x1B[c", {Ext(77)}},
+      {"\x1BOc", {Ext(116)}},   {"\x1B[5^", {Ext(132)}},
   });
 }
 
@@ -206,7 +250,7 @@ TEST(KeyDecoder, SequenceCutAcrossReadsWithinTheQuietTime) {
   decoder.Feed("5", milliseconds{20}, keys);
   EXPECT_EQ(decoder.SettleDeadline(), milliseconds{45}) << "the quiet time counts from the last byte";
   decoder.Feed("A", milliseconds{44}, keys);
-  EXPECT_EQ(keys, Keys{Ext(72)});
+  EXPECT_EQ(keys, Keys{Ext(141)});  // Ctrl+Up
   EXPECT_EQ(decoder.SettleDeadline(), std::nullopt);
 }
 
@@ -264,7 +308,7 @@ TEST(KeyDecoder, EndlessSequenceKeepsNoMoreThanTheCap) {
   decoder.Settle(milliseconds{35}, keys);
   EXPECT_EQ(decoder.SettleDeadline(), std::nullopt);
   decoder.Feed("\x1B[1;5B", milliseconds{36}, keys);
-  EXPECT_EQ(keys, Keys{Ext(80)});
+  EXPECT_EQ(keys, Keys{Ext(145)});  // Ctrl+Down
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace numora {
 
@@ -80,22 +81,11 @@ struct Utf8Char {
 // The characters of a UTF-8 text; nullopt when it is not well-formed UTF-8.
 std::optional<std::vector<Utf8Char>> SplitUtf8(std::string_view text) {
   std::vector<Utf8Char> chars;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                            : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    char32_t codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kShortest[length] || codePoint > 0x10FFFF) return std::nullopt;
-    chars.push_back({codePoint, text.substr(i, length)});
-    i += length;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Front front = DecodeUtf8Front(text.substr(i));
+    if (front.status != Utf8Status::kWhole) return std::nullopt;
+    chars.push_back({front.codePoint, text.substr(i, front.length)});
+    i += front.length;
   }
   return chars;
 }

@@ -1,8 +1,12 @@
 // Start-up and the menu loop of the main menu program.
-#include "common/closing_line.h"
-#include "common/number_text.h"
 #include "menu/main_menu.h"
-#include "menu/menu_run.h"
+
+#include "common/number_text.h"
+#include "common/program_frame.h"
+#include "menu/feature_menus.h"
+#include "menu/lottery_files_menu.h"
+#include "menu/main_menu_procedure.h"
+#include "menu/menu_steps.h"
 #include "menu/odds.h"
 
 namespace numora {
@@ -27,65 +31,52 @@ std::string OddsTextOf(const CurrentLottery& lottery) {
   return OddsText(OddsValue(lottery.drawSize, lottery.highestNumber));
 }
 
-// Menu loop step 4; false when the program ends.
-bool Dispatch(MenuRun& run, long choice, int& exitStatus) {
+// The feature a choice of the main menu procedure names; an exit status when the program ends.
+ExitStatus Dispatch(MenuRun& run, long choice) {
   switch (choice) {
     case 1:
       if (const std::optional<int> function = LotteryFilesMenu(run)) {
         run.settings.fileFunction = NumberText(static_cast<long>(*function));
-        StartProgram(run, "ZEV-FLS");
+        StartFromMenu(run, "ZEV-FLS");
       }
-      return true;
-    case 2: return AnalysisMenu(run, exitStatus);
-    case 3: EditorMenu(run); return true;
-    case 4: ChooseDrawsMenu(run); return true;
+      return std::nullopt;
+    case 2: return AnalysisMenu(run);
+    case 3: EditorMenu(run); return std::nullopt;
+    case 4: ChooseDrawsMenu(run); return std::nullopt;
     // Checking (5) and deleting (6) the player's number sets are not here yet: back to the menu.
-    default: return true;
+    default: return std::nullopt;
   }
 }
 
-}  // namespace
-
-bool StartUp(MenuRun& run, int& exitStatus) {
-  Console& console = run.console;
-  console.OpenScreenLibrary(kScreenLibraryName);
-  run.revealDelay = static_cast<int>(RoundHalfEven(console.MachineSpeed().delay * 0.8));
-  console.EnableBlink();
-
-  SettingsRead read = ReadSettings(run.ctx.files);
-  if (read.state == SettingsState::kMissing) {
-    ShowClosingLine(console, kSettingsMissingMessage, 1);
-    exitStatus = 1;
-    return false;
+// Opens the program, offers the drive selection when the data drive holds no lottery, reads the
+// current lottery's header into the settings and works out its odds.
+ExitStatus StartUp(MenuRun& run) {
+  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedMessage, kClosedMessageColumn}, false})) {
+    return stop;
   }
-  run.settings = std::move(read.settings);
-  ApplyColourSetting(run, run.settings.colour);
-  if (MenuClosed(run.settings)) {
-    ShowClosingLine(console, kClosedMessage, kClosedMessageColumn);
-    exitStatus = 0;
-    return false;
-  }
-
+  run.revealDelay = static_cast<int>(RoundHalfEven(run.console.MachineSpeed().delay * 0.8));
+  run.console.EnableBlink();
   // Offered once: whatever the user picks, start-up goes on with the prefix as it then stands.
   if (!DataOnDrive(run)) DriveSelection(run, true);
   ReadCurrentLotteryAtStart(run);
   SaveSettings(run);
-  SetPair(run, 7, 1, kColourNormal);
+  run.SetTextColour(7, 1);
   run.lottery.oddsText = OddsTextOf(run.lottery);
   run.drawFile.Close();
-  return true;
+  return std::nullopt;
 }
+
+}  // namespace
 
 int RunMainMenu(Context& ctx) {
   MenuRun run(ctx);
-  int exitStatus = 0;
-  if (!StartUp(run, exitStatus)) return exitStatus;
+  if (const ExitStatus stop = StartUp(run)) return *stop;
   while (true) {
     const std::optional<std::string> choice = MainMenuProcedure(run);
     if (!choice) return 0;
     ReadLotteryHeader(run, false);
     PlaySelectionChime(run);
-    if (!Dispatch(run, WholeValue(*choice), exitStatus)) return exitStatus;
+    if (const ExitStatus stop = Dispatch(run, WholeValue(*choice))) return *stop;
   }
 }
 

@@ -1,4 +1,5 @@
-#include "common/furniture.h"
+#include "common/screen_elements.h"
+#include "common/setting_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dryspell/draw_history.h"
+#include "common/draw_history.h"
 
 #include <optional>
 
@@ -19,8 +19,9 @@ DrawHistory::DrawHistory(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 DrawHistory DrawHistory::Load(const DosFiles& files, const Settings& settings) {
-  if (!IsPlainDosName(settings.drawFileName)) return {};
-  std::optional<std::string> bytes = files.ReadWhole(settings.dataPrefix + settings.drawFileName);
+  const std::optional<std::string> path = CurrentDrawFilePath(settings);
+  if (!path) return {};
+  std::optional<std::string> bytes = files.ReadWhole(*path);
   return bytes ? DrawHistory(std::move(*bytes)) : DrawHistory();
 }
 

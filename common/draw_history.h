@@ -1,7 +1,7 @@
 #pragma once
-// The current lottery's draw records, read from the draw file in one go once its header count
-// is settled: the scan may take up to a thousand records, and one file read for each would
-// cost more than the whole analysis.
+// The current lottery's draw records, read from the draw file in one go: a program that goes
+// through the whole history (the dry-spell scan takes up to a thousand records) reads it here
+// rather than one record at a time through DrawFile.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +17,8 @@ class DrawHistory {
   DrawHistory() = default;
   // The file's bytes; a last record cut short is filled up with zero bytes.
   explicit DrawHistory(std::string bytes);
-  // Settings field 1 followed by field 2, as the draw file is opened; a name that is not a plain
-  // DOS name, or a file that cannot be read, gives an empty history.
+  // The current lottery's file (CurrentDrawFilePath); a name that is not a plain DOS name, or
+  // a file that cannot be read, gives an empty history.
   static DrawHistory Load(const DosFiles& files, const Settings& settings);
 
   // Record n from 1: its 39 bytes, or zero bytes where the file has none, as a read past the
