@@ -12,7 +12,8 @@
 
 namespace numora::combo {
 
-// The list there was before a save.
+// The wheel program's list, and the list there was before a save.
+inline constexpr std::string_view kWheelListName = "DRW-SIX.DAT";
 inline constexpr std::string_view kWheelBackupName = "DRW-SIX.BAK";
 
 struct NumberWheel {

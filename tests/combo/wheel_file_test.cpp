@@ -7,7 +7,6 @@
 
 #include "combo/script.h"
 #include "combo/wheel_file.h"
-#include "common/wheel_list.h"
 
 namespace numora::combo {
 namespace {
