@@ -12,7 +12,7 @@ std::vector<PointSet> SetsOverPool(const NumberWheel& wheel) {
     PointSet s;
     for (int n : set) {
       const auto at = std::find(wheel.pool.begin(), wheel.pool.end(), n);
-      if (at != wheel.pool.end()) s.Add(static_cast<int>(at - wheel.pool.begin()));
+      if (at != wheel.pool.end() && at - wheel.pool.begin() < kMaxPoints) s.Add(static_cast<int>(at - wheel.pool.begin()));
     }
     sets.push_back(s);
   }

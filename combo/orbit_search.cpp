@@ -383,7 +383,7 @@ bool OrbitSearch::MoveOnce() {
   const std::size_t before = unmet_.size();
   Swap(chosen, x, y);
   const auto delta = static_cast<double>(unmet_.size()) - static_cast<double>(before);
-  if (delta <= 0 || random_.Unit() < std::exp(-delta / kTemperature)) return true;
+  if (delta <= 0 || random_.Unit() < std::exp(-delta / temperature_)) return true;
   Swap(chosen, y, x);
   return false;
 }
@@ -394,6 +394,8 @@ std::uint64_t OrbitSearch::StallLimit() const {
 
 void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
   if (sets_.empty()) return;
+  constexpr double cycle = 200000;  // moves from the hottest to the coldest temperature
+  const double cooling = std::pow(kColdest / kHottest, 1.0 / cycle);
   for (std::uint64_t m = 0; m < moves; ++m) {
     if (unmet_.empty()) {
       RecordIfSmaller();
@@ -403,6 +405,8 @@ void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
     }
     MoveOnce();
     ++movesDone_;
+    temperature_ *= cooling;
+    if (temperature_ < kColdest) temperature_ = kHottest;
     if (unmet_.size() < fewestUnmet_) {
       fewestUnmet_ = unmet_.size();
       lastProgress_ = movesDone_;

@@ -95,8 +95,11 @@ class OrbitSearch {
   std::vector<PointSet> best_;
   std::vector<std::vector<int>> smallSubsets_;  // (t-1)-subsets of k-1 places
   Random random_;
-  // A fixed temperature: a move leaving one more subset unmet is taken one time in 28.
-  static constexpr double kTemperature = 0.3;
+
+  // The annealing temperature sweeps down from hottest to coldest and starts again: a move that
+  // leaves one more subset unmet is taken one time in 17 at the hottest, in 800 at the coldest.
+  static constexpr double kHottest = 0.35, kColdest = 0.15;
+  double temperature_ = kHottest;
   std::uint64_t movesDone_ = 0;
   std::uint64_t lastProgress_ = 0;  // moves done when the unmet count last reached a new low
   std::size_t fewestUnmet_ = SIZE_MAX;

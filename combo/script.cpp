@@ -1,6 +1,7 @@
 #include "combo/script.h"
 
 #include <charconv>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -171,7 +172,10 @@ int RunScript(const ScriptRequest& request, std::ostream& out, std::ostream& err
   out << "Guarantee: " << g.t << " if " << g.p << ", sets of " << g.k << "\n";
   out << "Sets found: " << wheel.sets.size() << "\n";
   out << "Lower bound: " << search.LowerBound() << "\n";
-  out << "Seconds: " << static_cast<long>(seconds * 10) / 10.0 << "\n";
+  if (const std::string parts = search.PartsText(); !parts.empty()) out << "Made of: " << parts << "\n";
+  char took[32];
+  std::snprintf(took, sizeof took, "%.1f", seconds);
+  out << "Seconds: " << took << "\n";
   if (check.Guaranteed()) {
     out << "Check: every " << g.p << " of the pool meet a set in " << g.t << " or more: verified\n";
   } else {

@@ -76,6 +76,8 @@ std::optional<NumberWheel> ReadWheelList(std::string_view text) {
   if (lines.size() < 2 || lines[1].substr(0, label.size()) != label) return std::nullopt;
   NumberWheel wheel;
   wheel.pool = NumbersOf(lines[1].substr(label.size()));
+  std::sort(wheel.pool.begin(), wheel.pool.end());
+  wheel.pool.erase(std::unique(wheel.pool.begin(), wheel.pool.end()), wheel.pool.end());
   for (std::size_t i = 3; i < lines.size(); ++i) {
     std::vector<int> set = NumbersOf(lines[i]);
     if (!set.empty()) wheel.sets.push_back(std::move(set));

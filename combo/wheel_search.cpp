@@ -61,7 +61,7 @@ struct WheelSearch::Part {
 };
 
 WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t directLimit)
-    : g_(g), seed_(seed) {
+    : g_(g) {
   const bool sane = g.k >= 1 && g.k <= 8 && g.t >= 1 && g.t <= g.p && g.p <= g.k &&
                     g.k <= g.v && g.v <= kMaxPoints;
   if (!sane) return;
@@ -173,24 +173,40 @@ void WheelSearch::StepDirect() {
   Adopt(engine.Best(), i);
 }
 
-void WheelSearch::ChooseSplit() {
-  // The greedy start of each part ranks the splits; the best few then get a few turns each.
-  std::vector<std::pair<std::size_t, std::size_t>> ranked;
-  for (std::size_t s = 0; s < splits_.size(); ++s) {
-    auto& [a, b] = splits_[s];
-    ranked.emplace_back(parts_[a]->search->GreedySize() + parts_[b]->search->GreedySize(), s);
+std::string WheelSearch::PartsText() const {
+  if (splits_.empty() || best_.empty()) return "";
+  // The split whose parts make the best wheel.
+  for (auto [x, y] : splits_) {
+    if (parts_[x]->search->BestSize() + parts_[y]->search->BestSize() != best_.size()) continue;
+    std::string text;
+    for (const Part* part : {parts_[x].get(), parts_[y].get()}) {
+      const Guarantee& g = part->search->Problem();
+      text += (text.empty() ? "" : "; ") + std::to_string(g.t) + " if " + std::to_string(g.p) + " on " +
+              std::to_string(g.v) + " numbers: " + std::to_string(part->search->BestSize()) + " sets";
+    }
+    return text;
   }
-  std::sort(ranked.begin(), ranked.end());
-  std::vector<std::size_t> kept;
-  for (std::size_t r = 0; r < ranked.size() && r < kSplitsTried; ++r) kept.push_back(ranked[r].second);
-  std::vector<std::pair<std::size_t, std::size_t>> keptSplits;
-  for (std::size_t s : kept) keptSplits.push_back(splits_[s]);
-  splits_ = keptSplits;
+  return "";
+}
+
+bool WheelSearch::RankNextSplit() {
+  // The greedy start of each part ranks the splits, one split a turn; the best few then get a
+  // few turns each.
+  if (ranked_.size() < splits_.size()) {
+    auto [a, b] = splits_[ranked_.size()];
+    ranked_.emplace_back(parts_[a]->search->GreedySize() + parts_[b]->search->GreedySize(), ranked_.size());
+    return true;
+  }
+  std::sort(ranked_.begin(), ranked_.end());
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (std::size_t r = 0; r < ranked_.size() && r < kSplitsTried; ++r) kept.push_back(splits_[ranked_[r].second]);
+  splits_ = kept;
+  return false;
 }
 
 void WheelSearch::StepSplit() {
   if (trial_ == 0) {
-    ChooseSplit();
+    if (RankNextSplit()) return;
     trial_ = 1;
   }
   std::size_t split;

@@ -8,6 +8,7 @@
 // where the work stops.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combo/orbit_search.h"
@@ -47,17 +48,20 @@ class WheelSearch {
   std::uint64_t LowerBound() const { return lowerBound_; }
   const Guarantee& Problem() const { return g_; }
   std::uint64_t MovesDone() const { return moves_; }
+  // How a split pool's wheel is made ("3 if 3 on 22 numbers: 77 sets; 3 if 4 on 27 numbers: 100
+  // sets"); empty for a pool searched whole.
+  std::string PartsText() const;
 
  private:
   struct Part;
   void StepDirect();
   void PlanRound();
   void StepSplit();
-  void ChooseSplit();
+  // Ranks one more split; false once all are ranked and the best few kept.
+  bool RankNextSplit();
   void Adopt(const std::vector<PointSet>& wheel, std::size_t from);
 
   Guarantee g_;
-  std::uint64_t seed_;
   bool searchable_ = false;
   std::uint64_t lowerBound_ = 0;
   std::vector<PointSet> best_;
@@ -70,6 +74,7 @@ class WheelSearch {
   // Split search: candidate splits tried briefly, then the chosen one.
   std::vector<std::unique_ptr<Part>> parts_;
   std::vector<std::pair<std::size_t, std::size_t>> splits_;  // pairs of parts_ indices
+  std::vector<std::pair<std::size_t, std::size_t>> ranked_;  // greedy total, split
   std::size_t trial_ = 0;
   int chosenSplit_ = -1;
   std::size_t splitTurn_ = 0;
