@@ -70,6 +70,16 @@ void Refuse(ComboRun& run, std::string_view text) {
   Message(run, text);
 }
 
+// Waits for Enter or Esc; other keys play the error tune.
+void WaitForEnterOrEsc(ComboRun& run) {
+  run.ctx.keyboard.Flush();
+  for (;;) {
+    const Key key = ReadUpperKey(run.ctx.keyboard);
+    if (IsKey(key, kEnter) || IsKey(key, kEsc)) return;
+    PlayErrorTune(run.ctx);
+  }
+}
+
 // --- the pool screen ---------------------------------------------------------------------------
 
 void DrawCell(ComboRun& run, int n) {
@@ -246,12 +256,7 @@ void SearchAndSave(ComboRun& run) {
       ResultLines(run, what + ", checked and saved as DRW-SIX.DAT.", "The list before it is kept as DRW-SIX.BAK.   <Enter> = continue");
     }
   }
-  run.ctx.keyboard.Flush();
-  for (;;) {
-    const Key key = ReadUpperKey(run.ctx.keyboard);
-    if (IsKey(key, kEnter) || IsKey(key, kEsc)) return;
-    PlayErrorTune(run.ctx);
-  }
+  WaitForEnterOrEsc(run);
 }
 
 // --- the guarantee table -----------------------------------------------------------------------
@@ -286,12 +291,7 @@ void TableScreen(ComboRun& run) {
       run.console.PrintAt(Padded(cell, 8), 0, row, 9 + 10 * (e.t - 1), e.Full() ? full : value);
     }
   }
-  run.ctx.keyboard.Flush();
-  for (;;) {
-    const Key key = ReadUpperKey(run.ctx.keyboard);
-    if (IsKey(key, kEsc) || IsKey(key, kEnter)) return;
-    PlayErrorTune(run.ctx);
-  }
+  WaitForEnterOrEsc(run);
 }
 
 // --- the menu ----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "combo/guarantee_table.h"
 #include "combo/wheel_file.h"
 #include "common/settings.h"
+#include "tests/harness/fixtures.h"
 #include "tests/harness/harness.h"
 
 namespace numora::testing {
@@ -21,17 +22,9 @@ class ComboProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     h.InstallScreenLibrary();
-    settings.dataPrefix = "C:";
-    settings.drawFileName = "LOTTO.ZEV";
+    settings = OpenSuiteSettings("LOTTO.ZEV");
     settings.highestNumber = " 15";
     settings.drawSize = " 6";
-    settings.pathText = "\\";
-    settings.colour = "1";
-    settings.displayName = "LOTTO";
-    settings.sound = " 1";
-    settings.help = " 0";
-    settings.fileFunction = " 0";
-    settings.menuMarker = "OPEN";
     at_ = h.clock.Now();
   }
   // Each key arrives a little after the one before it.
