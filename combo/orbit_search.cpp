@@ -100,6 +100,8 @@ void OrbitSearch::BuildOrbits() {
     for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
   }
   metCount_.assign(orbitRep_.size(), 0);
+  pending_.assign(orbitRep_.size(), 0);
+  pendingListed_.assign(orbitRep_.size(), false);
   stamp_.assign(orbitRep_.size(), 0);
   unmet_.resize(orbitRep_.size());
   unmetPlace_.resize(orbitRep_.size());
@@ -108,16 +110,17 @@ void OrbitSearch::BuildOrbits() {
 
 void OrbitSearch::Touch(std::uint32_t orbit, int by) {
   std::uint32_t& count = metCount_[orbit];
-  if (by > 0) {
-    if (count++ == 0) {
-      const std::uint32_t place = unmetPlace_[orbit];
-      const std::uint32_t last = unmet_.back();
-      unmet_[place] = last;
-      unmetPlace_[last] = place;
-      unmet_.pop_back();
-      unmetPlace_[orbit] = kNone;
-    }
-  } else if (--count == 0) {
+  const bool wasMet = count > 0;
+  count = static_cast<std::uint32_t>(static_cast<std::int64_t>(count) + by);
+  const bool isMet = count > 0;
+  if (isMet && !wasMet) {
+    const std::uint32_t place = unmetPlace_[orbit];
+    const std::uint32_t last = unmet_.back();
+    unmet_[place] = last;
+    unmetPlace_[last] = place;
+    unmet_.pop_back();
+    unmetPlace_[orbit] = kNone;
+  } else if (wasMet && !isMet) {
     unmetPlace_[orbit] = static_cast<std::uint32_t>(unmet_.size());
     unmet_.push_back(orbit);
   }
@@ -151,20 +154,16 @@ void OrbitSearch::RemoveSet(const Set& s) {
   ForEachMet(s, [&](std::uint32_t orbit) { Touch(orbit, -1); });
 }
 
-void OrbitSearch::Swap(std::size_t i, int x, int y) {
-  Set& s = sets_[i];
+template <typename F>
+void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
   std::array<std::uint8_t, 8> others{};
   int n = 0;
   for (int j = 0; j < g_.k; ++j)
     if (s.points[static_cast<std::size_t>(j)] != x) others[static_cast<std::size_t>(n++)] = s.points[static_cast<std::size_t>(j)];
-  std::array<std::uint8_t, kMaxPoints> rest{};
-  int restCount = 0;
-  if (g_.p > g_.t) {
-    for (int z = 0; z < g_.v; ++z)
-      if (!s.mask.Has(z) && z != y) rest[static_cast<std::size_t>(restCount++)] = static_cast<std::uint8_t>(z);
-  }
+  const auto orbitOf = [&](std::uint64_t rank) {
+    return order_ == 1 ? static_cast<std::uint32_t>(rank) : orbitOf_[rank];
+  };
   const int tail = g_.p - g_.t;
-  std::array<std::uint8_t, 8> lost{}, gained{};
   if (tail == 0) {
     // The touched t-subsets are S + x and S + y for the (t-1)-subsets S of the other numbers;
     // S is already ascending, so their ranks come without sorting.
@@ -181,12 +180,17 @@ void OrbitSearch::Swap(std::size_t i, int x, int y) {
       }
       lostRank += choose_[static_cast<std::size_t>(x)][xAt];
       gainedRank += choose_[static_cast<std::size_t>(y)][yAt];
-      Touch(order_ == 1 ? static_cast<std::uint32_t>(lostRank) : orbitOf_[lostRank], -1);
-      Touch(order_ == 1 ? static_cast<std::uint32_t>(gainedRank) : orbitOf_[gainedRank], +1);
+      f(orbitOf(lostRank), orbitOf(gainedRank));
     }
+    return;
   }
+  // With p > t the rest of the subset comes from the numbers in neither set.
+  std::array<std::uint8_t, kMaxPoints> rest{};
+  int restCount = 0;
+  for (int z = 0; z < g_.v; ++z)
+    if (!s.mask.Has(z) && z != y) rest[static_cast<std::size_t>(restCount++)] = static_cast<std::uint8_t>(z);
+  std::array<std::uint8_t, 8> lost{}, gained{};
   for (const auto& small : smallSubsets_) {
-    if (tail == 0) break;
     ForEachCombination(restCount, tail, [&](const int* outer) {
       int m = 0;
       for (int idx : small) lost[static_cast<std::size_t>(m++)] = others[static_cast<std::size_t>(idx)];
@@ -196,17 +200,47 @@ void OrbitSearch::Swap(std::size_t i, int x, int y) {
       gained[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(y);
       SortSmall(lost.data(), g_.p);
       SortSmall(gained.data(), g_.p);
-      const std::uint32_t lostRank = RankOf(lost.data(), g_.p);
-      const std::uint32_t gainedRank = RankOf(gained.data(), g_.p);
-      Touch(order_ == 1 ? lostRank : orbitOf_[lostRank], -1);
-      Touch(order_ == 1 ? gainedRank : orbitOf_[gainedRank], +1);
+      f(orbitOf(RankOf(lost.data(), g_.p)), orbitOf(RankOf(gained.data(), g_.p)));
     });
   }
+}
+
+int OrbitSearch::SwapDelta(std::size_t i, int x, int y) {
+  const auto pend = [&](std::uint32_t orbit, int by) {
+    if (pending_[orbit] == 0 && !pendingListed_[orbit]) {
+      pendingListed_[orbit] = true;
+      touched_.push_back(orbit);
+    }
+    pending_[orbit] += by;
+  };
+  ForEachSwapped(sets_[i], x, y, [&](std::uint32_t lost, std::uint32_t gained) {
+    pend(lost, -1);
+    pend(gained, +1);
+  });
+  int delta = 0;
+  for (std::uint32_t orbit : touched_) {
+    const auto count = static_cast<std::int64_t>(metCount_[orbit]);
+    delta += (count + pending_[orbit] == 0 ? 1 : 0) - (count == 0 ? 1 : 0);
+  }
+  return delta;
+}
+
+void OrbitSearch::CommitSwap(std::size_t i, int x, int y, bool keep) {
+  for (std::uint32_t orbit : touched_) {
+    if (keep) Touch(orbit, pending_[orbit]);
+    pending_[orbit] = 0;
+    pendingListed_[orbit] = false;
+  }
+  touched_.clear();
+  if (keep) MoveNumber(sets_[i], x, y);
+}
+
+void OrbitSearch::MoveNumber(Set& s, int x, int y) {
   s.mask.Remove(x);
   s.mask.Add(y);
-  others[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(y);
-  SortSmall(others.data(), g_.k);
-  s.points = others;
+  for (int j = 0; j < g_.k; ++j)
+    if (s.points[static_cast<std::size_t>(j)] == x) s.points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(y);
+  SortSmall(s.points.data(), g_.k);
 }
 
 PointSet OrbitSearch::Image(PointSet s, std::size_t power) const {
@@ -380,12 +414,10 @@ bool OrbitSearch::MoveOnce() {
   for (int z : subset.Points())
     if (!s.mask.Has(z) && random_.Below(++ys) == 0) y = z;
   if (x < 0 || y < 0) return false;
-  const std::size_t before = unmet_.size();
-  Swap(chosen, x, y);
-  const auto delta = static_cast<double>(unmet_.size()) - static_cast<double>(before);
-  if (delta <= 0 || random_.Unit() < std::exp(-delta / temperature_)) return true;
-  Swap(chosen, y, x);
-  return false;
+  const int delta = SwapDelta(chosen, x, y);
+  const bool keep = delta <= 0 || random_.Unit() < std::exp(-delta / temperature_);
+  CommitSwap(chosen, x, y, keep);
+  return keep;
 }
 
 std::uint64_t OrbitSearch::StallLimit() const {

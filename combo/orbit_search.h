@@ -70,8 +70,15 @@ class OrbitSearch {
   void AddSet(const Set& s);
   void RemoveSet(const Set& s);
   void Touch(std::uint32_t orbit, int by);
-  // Swaps number x of representative i for y (x in it, y not), keeping all counts.
-  void Swap(std::size_t i, int x, int y);
+  // The (lost, gained) orbits of the p-subsets whose meeting the set changes when its number x
+  // is swapped for y (x in it, y not).
+  template <typename F>
+  void ForEachSwapped(const Set& s, int x, int y, F&& f) const;
+  // How many more orbits that swap of representative i leaves unmet; the changes are held
+  // until CommitSwap keeps or drops them.
+  int SwapDelta(std::size_t i, int x, int y);
+  void CommitSwap(std::size_t i, int x, int y, bool keep);
+  void MoveNumber(Set& s, int x, int y);
   bool MoveOnce();
   void RecordIfSmaller();
   void DropLeastUseful();
@@ -91,6 +98,9 @@ class OrbitSearch {
   std::vector<std::array<std::uint8_t, 8>> orbitRep_;
   std::vector<std::uint32_t> metCount_;
   std::vector<std::uint32_t> unmet_, unmetPlace_;
+  std::vector<std::int32_t> pending_;  // count changes of the swap being weighed
+  std::vector<bool> pendingListed_;
+  std::vector<std::uint32_t> touched_;
   std::vector<Set> sets_;
   std::vector<PointSet> best_;
   std::vector<std::vector<int>> smallSubsets_;  // (t-1)-subsets of k-1 places
