@@ -28,8 +28,9 @@ constexpr double kSecondsPerDay = 86400;
 int GridRowOf(int n) { return kGridRow + (n - 1) / 10; }
 int GridColumnOf(int n) { return kGridColumn + 4 * ((n - 1) % 10); }
 
+// The text cut or filled with blanks to the width.
 std::string Padded(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
+  text.resize(width, ' ');
   return text;
 }
 
@@ -204,7 +205,7 @@ void DrawProgressBox(ComboRun& run) {
 
 void ProgressLine(ComboRun& run, const combo::SearchProgress& progress) {
   char line[96];
-  std::snprintf(line, sizeof line, " Best %6zu sets    Lower bound %6llu    Time left %5.1f s    <Esc> = stop ",
+  std::snprintf(line, sizeof line, " Best %5zu sets    Lower bound %5llu    Time left %5.1f s    <Esc> = stop",
                 progress.bestSize, static_cast<unsigned long long>(progress.lowerBound), progress.secondsLeft);
   run.console.PrintAt(Padded(line, 76), 0, kProgressTop + 2, 3, run.Colour(14, 1));
 }
@@ -230,7 +231,7 @@ void SearchAndSave(ComboRun& run) {
         lastShown = progress.secondsLeft;
         ProgressLine(run, progress);
       });
-  ProgressLine(run, {search.BestSize(), search.LowerBound(), 0});
+  ProgressLine(run, {search.BestSize(), search.LowerBound(), std::max(0.0, lastShown)});
   const combo::CoverageResult check = combo::CheckCoverage(g.v, search.Best(), g.p, g.t, true);
   const std::string what = std::to_string(search.BestSize()) + " sets of " + std::to_string(g.k) +
                            ", " + std::to_string(g.t) + " if " + std::to_string(g.p) + " on " +

@@ -89,7 +89,7 @@ TEST_F(ComboProgram, SearchSavesACheckedWheelAndEscKeepsTheBest) {
   Press(kEscKey, 0.02);  // stops the search almost at once
   ASSERT_TRUE(Run().keysExhausted);
   EXPECT_NE(h.Row(20).find("checked and saved as DRW-SIX.DAT."), std::string::npos) << h.Dump();
-  EXPECT_NE(h.Row(21).find("Lower bound     30"), std::string::npos) << h.Dump();
+  EXPECT_NE(h.Row(21).find("Lower bound    30"), std::string::npos) << h.Dump();
   EXPECT_EQ(h.dir.Read("DRW-SIX.BAK"), "\"old list\"\r\n");
   const auto wheel = combo::ReadWheelList(h.dir.Read("DRW-SIX.DAT"));
   ASSERT_TRUE(wheel.has_value());
