@@ -236,7 +236,10 @@ void SearchAndSave(ComboRun& run) {
   const std::string what = std::to_string(search.BestSize()) + " sets of " + std::to_string(g.k) +
                            ", " + std::to_string(g.t) + " if " + std::to_string(g.p) + " on " +
                            std::to_string(g.v) + " numbers";
-  if (!check.Guaranteed()) {
+  if (search.Best().empty()) {
+    PlayErrorTune(run.ctx);
+    ResultLines(run, "No wheel was found in the time given.", "<Enter> = continue");
+  } else if (!check.Guaranteed()) {
     std::string missed;
     for (int x : check.firstMissed) missed += " " + std::to_string(pool[static_cast<std::size_t>(x)]);
     PlayErrorTune(run.ctx);

@@ -49,7 +49,9 @@ class CoverageWalk {
       return;
     }
     const int need = p_ - depth;
-    if (Hopeless(need, from)) {
+    // Proving a branch all missed pays when counting a sparse wheel; a check that stops at the
+    // first miss only goes on through met branches and does without it.
+    if (!stopAtMiss_ && Hopeless(need, from)) {
       Missed(depth, from, ChooseSaturated(v_ - from, need));
       return;
     }

@@ -72,6 +72,21 @@ OrbitSearch::OrbitSearch(const Guarantee& g, const std::vector<int>& permutation
   BuildOrbits();
 }
 
+std::array<std::uint8_t, 8> OrbitSearch::RepresentativeOf(std::uint32_t orbit) const {
+  if (order_ > 1) return orbitRep_[orbit];
+  // The plain search keeps no table: the subset of this colex rank, highest number first.
+  std::array<std::uint8_t, 8> subset{};
+  std::uint64_t rank = orbit;
+  int x = g_.v - 1;
+  for (int j = g_.p; j >= 1; --j) {
+    while (choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)] > rank) --x;
+    subset[static_cast<std::size_t>(j - 1)] = static_cast<std::uint8_t>(x);
+    rank -= choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)];
+    --x;
+  }
+  return subset;
+}
+
 std::uint32_t OrbitSearch::RankOf(const std::uint8_t* sorted, int n) const {
   std::uint64_t rank = 0;
   for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
@@ -80,31 +95,36 @@ std::uint32_t OrbitSearch::RankOf(const std::uint8_t* sorted, int n) const {
 
 void OrbitSearch::BuildOrbits() {
   const std::uint64_t subsets = ChooseSaturated(g_.v, g_.p);
-  orbitOf_.assign(subsets, kNone);
-  std::array<std::uint8_t, 8> a{}, image{};
-  for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
-  // Walks the p-subsets in colex order, so that their ranks come as 0, 1, 2, ...
-  for (std::uint64_t rank = 0; rank < subsets; ++rank) {
-    if (orbitOf_[rank] == kNone) {
-      const auto id = static_cast<std::uint32_t>(orbitRep_.size());
-      orbitRep_.push_back(a);
-      for (std::size_t r = 0; r < order_; ++r) {
-        for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = powers_[r][a[static_cast<std::size_t>(j)]];
-        SortSmall(image.data(), g_.p);
-        orbitOf_[RankOf(image.data(), g_.p)] = id;
+  orbitCount_ = subsets;
+  if (order_ > 1) {
+    orbitOf_.assign(subsets, kNone);
+    orbitCount_ = 0;
+    std::array<std::uint8_t, 8> a{}, image{};
+    for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+    // Walks the p-subsets in colex order, so that their ranks come as 0, 1, 2, ...
+    for (std::uint64_t rank = 0; rank < subsets; ++rank) {
+      if (orbitOf_[rank] == kNone) {
+        const auto id = static_cast<std::uint32_t>(orbitRep_.size());
+        orbitRep_.push_back(a);
+        for (std::size_t r = 0; r < order_; ++r) {
+          for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = powers_[r][a[static_cast<std::size_t>(j)]];
+          SortSmall(image.data(), g_.p);
+          orbitOf_[RankOf(image.data(), g_.p)] = id;
+        }
       }
+      int j = 0;
+      while (j + 1 < g_.p && a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j) + 1]) ++j;
+      ++a[static_cast<std::size_t>(j)];
+      for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     }
-    int j = 0;
-    while (j + 1 < g_.p && a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j) + 1]) ++j;
-    ++a[static_cast<std::size_t>(j)];
-    for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    orbitCount_ = orbitRep_.size();
   }
-  metCount_.assign(orbitRep_.size(), 0);
-  pending_.assign(orbitRep_.size(), 0);
-  pendingListed_.assign(orbitRep_.size(), false);
-  stamp_.assign(orbitRep_.size(), 0);
-  unmet_.resize(orbitRep_.size());
-  unmetPlace_.resize(orbitRep_.size());
+  metCount_.assign(orbitCount_, 0);
+  pending_.assign(orbitCount_, 0);
+  pendingListed_.assign(orbitCount_, false);
+  stamp_.assign(orbitCount_, 0);
+  unmet_.resize(orbitCount_);
+  unmetPlace_.resize(orbitCount_);
   for (std::uint32_t i = 0; i < unmet_.size(); ++i) unmet_[i] = unmetPlace_[i] = i;
 }
 
@@ -287,7 +307,8 @@ OrbitSearch::Set OrbitSearch::GreedySet() {
   const std::uint32_t orbit = unmet_[random_.Below(static_cast<std::uint32_t>(unmet_.size()))];
   const std::size_t power = random_.Below(static_cast<std::uint32_t>(order_));
   std::array<std::uint8_t, 8> subset{};
-  for (int j = 0; j < g_.p; ++j) subset[static_cast<std::size_t>(j)] = powers_[power][orbitRep_[orbit][static_cast<std::size_t>(j)]];
+  const std::array<std::uint8_t, 8> rep = RepresentativeOf(orbit);
+  for (int j = 0; j < g_.p; ++j) subset[static_cast<std::size_t>(j)] = powers_[power][rep[static_cast<std::size_t>(j)]];
   Set best;
   int bestGain = -1;
   const int tries = g_.p == g_.t ? 1 : 8;
@@ -341,7 +362,7 @@ void OrbitSearch::Start() { Restart(); }
 
 void OrbitSearch::Load(const std::vector<PointSet>& sets) {
   std::fill(metCount_.begin(), metCount_.end(), 0);
-  unmet_.resize(orbitRep_.size());
+  unmet_.resize(orbitCount_);
   for (std::uint32_t i = 0; i < unmet_.size(); ++i) unmet_[i] = unmetPlace_[i] = i;
   sets_.clear();
   for (PointSet mask : sets) {
@@ -396,7 +417,8 @@ bool OrbitSearch::MoveOnce() {
   const std::uint32_t orbit = unmet_[random_.Below(static_cast<std::uint32_t>(unmet_.size()))];
   const std::size_t power = random_.Below(static_cast<std::uint32_t>(order_));
   PointSet subset;
-  for (int j = 0; j < g_.p; ++j) subset.Add(powers_[power][orbitRep_[orbit][static_cast<std::size_t>(j)]]);
+  const std::array<std::uint8_t, 8> rep = RepresentativeOf(orbit);
+  for (int j = 0; j < g_.p; ++j) subset.Add(powers_[power][rep[static_cast<std::size_t>(j)]]);
   // A representative one number short of meeting the subset in t.
   std::size_t chosen = sets_.size();
   std::uint32_t seen = 0;
@@ -421,7 +443,7 @@ bool OrbitSearch::MoveOnce() {
 }
 
 std::uint64_t OrbitSearch::StallLimit() const {
-  return std::max<std::uint64_t>(1'000'000, 400 * static_cast<std::uint64_t>(orbitRep_.size()));
+  return std::max<std::uint64_t>(1'000'000, 400 * static_cast<std::uint64_t>(orbitCount_));
 }
 
 void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {

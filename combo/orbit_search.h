@@ -65,6 +65,7 @@ class OrbitSearch {
 
   void BuildOrbits();
   std::uint32_t RankOf(const std::uint8_t* sorted, int n) const;
+  std::array<std::uint8_t, 8> RepresentativeOf(std::uint32_t orbit) const;
   template <typename F>
   void ForEachMet(const Set& s, F&& f) const;
   void AddSet(const Set& s);
@@ -94,8 +95,11 @@ class OrbitSearch {
   std::size_t order_ = 1;
   std::vector<std::vector<std::uint8_t>> powers_;  // powers_[r][x]: the permutation r times
   std::vector<std::vector<std::uint64_t>> choose_;
-  std::vector<std::uint32_t> orbitOf_;              // by rank of a p-subset
+  // The orbits of the p-subsets: by rank, and one subset of each (only for a group; the plain
+  // search's orbits are the subsets themselves, numbered by rank).
+  std::vector<std::uint32_t> orbitOf_;
   std::vector<std::array<std::uint8_t, 8>> orbitRep_;
+  std::size_t orbitCount_ = 0;
   std::vector<std::uint32_t> metCount_;
   std::vector<std::uint32_t> unmet_, unmetPlace_;
   std::vector<std::int32_t> pending_;  // count changes of the swap being weighed

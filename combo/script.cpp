@@ -161,6 +161,10 @@ int RunScript(const ScriptRequest& request, std::ostream& out, std::ostream& err
   };
   RunSearch(search, {request.seconds, request.moves}, elapsed, {}, {});
   const double seconds = elapsed();
+  if (search.Best().empty()) {
+    out << "Sets found: none in " << request.seconds << " seconds\n";
+    return 1;
+  }
   const CoverageResult check = CheckCoverage(g.v, search.Best(), g.p, g.t, true);
   NumberWheel wheel{request.pool, {}};
   for (PointSet s : search.Best()) {

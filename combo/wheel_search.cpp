@@ -10,10 +10,11 @@ namespace numora::combo {
 namespace {
 
 // Group searches are left out when listing the orbits of every subset would cost more than this.
-constexpr std::uint64_t kMaxOrbitWork = 40'000'000;
+constexpr std::uint64_t kMaxOrbitWork = 8'000'000;
 // Turns each of the best few candidate splits gets before one is chosen.
-constexpr std::size_t kTrialTurns = 6;
+constexpr std::size_t kTrialTurns = 40;
 constexpr std::size_t kSplitsTried = 3;
+constexpr std::size_t kSplitsRanked = 16;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -44,7 +45,7 @@ std::vector<std::vector<int>> SearchGroups(int v) {
   std::vector<int> identity(static_cast<std::size_t>(v));
   std::iota(identity.begin(), identity.end(), 0);
   groups.push_back(identity);
-  for (int fixed = 0; fixed <= 1; ++fixed) {
+  for (int fixed = 0; fixed <= 2; ++fixed) {
     for (int blocks = 1; blocks <= 4; ++blocks) {
       const int rest = v - fixed;
       if (rest % blocks != 0 || rest / blocks < 3) continue;
@@ -79,9 +80,11 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     std::uint64_t engineSeed = seed;
     for (const auto& perm : SearchGroups(g.v)) {
       engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
-      if (!engines_.empty() && subsets * PermutationOrder(perm) > kMaxOrbitWork) continue;
-      engines_.push_back(std::make_unique<OrbitSearch>(g, perm, engineSeed));
+      if (!groups_.empty() && subsets * PermutationOrder(perm) > kMaxOrbitWork) continue;
+      groups_.push_back(perm);
+      engineSeeds_.push_back(engineSeed);
     }
+    engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
     return;
   }
@@ -89,7 +92,9 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
   // p drawn numbers in the pool, p1 fall in the first part or p2 in the second.
   for (int p1 = g.t; p1 <= (g.p + 1) / 2; ++p1) {
     const int p2 = g.p + 1 - p1;
-    for (int size1 = g.k; g.v - size1 >= g.k; ++size1) {
+    // A part much smaller than the other gains little from the split; the parts stay within a
+    // quarter and three quarters of the pool.
+    for (int size1 = std::max(g.k, g.v / 4); g.v - size1 >= std::max(g.k, g.v / 4); ++size1) {
       const Guarantee a{size1, g.k, p1, g.t}, b{g.v - size1, g.k, p2, g.t};
       if (!SearchableDirectly(a) || !SearchableDirectly(b)) continue;
       if (ChooseSaturated(a.v, a.p) > directLimit || ChooseSaturated(b.v, b.p) > directLimit) continue;
@@ -99,6 +104,13 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       parts_.push_back(std::move(second));
       splits_.emplace_back(parts_.size() - 2, parts_.size() - 1);
     }
+  }
+  // Neighbouring splits differ little: a few spread over the range are ranked.
+  if (splits_.size() > kSplitsRanked) {
+    std::vector<std::pair<std::size_t, std::size_t>> spread;
+    for (std::size_t r = 0; r < kSplitsRanked; ++r)
+      spread.push_back(splits_[r * (splits_.size() - 1) / (kSplitsRanked - 1)]);
+    splits_ = spread;
   }
   searchable_ = !splits_.empty();
 }
@@ -146,10 +158,16 @@ void WheelSearch::PlanRound() {
     for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
 }
 
+void WheelSearch::StartEngine(std::size_t i) {
+  // Built only when first needed: listing the orbits of a group takes a moment.
+  engines_[i] = std::make_unique<OrbitSearch>(g_, groups_[i], engineSeeds_[i]);
+  started_[i] = true;
+  engines_[i]->Start();
+}
+
 std::size_t WheelSearch::GreedySize() {
   if (!engines_.empty() && !started_[0]) {
-    started_[0] = true;
-    engines_[0]->Start();
+    StartEngine(0);
     Adopt(engines_[0]->Best(), 0);
   }
   return best_.size();
@@ -162,13 +180,12 @@ void WheelSearch::StepDirect() {
     PlanRound();
   }
   const std::size_t i = schedule_[next_++];
-  OrbitSearch& engine = *engines_[i];
   if (!started_[i]) {
-    started_[i] = true;
-    engine.Start();
-    if (i == 0 && !best_.empty()) engine.Load(best_);
-    if (!best_.empty()) engine.AimBelow(best_.size());
+    StartEngine(i);
+    if (i == 0 && !best_.empty()) engines_[0]->Load(best_);
+    if (!best_.empty()) engines_[i]->AimBelow(best_.size());
   }
+  OrbitSearch& engine = *engines_[i];
   engine.Run(kMovesPerTurn, lowerBound_);
   Adopt(engine.Best(), i);
 }
@@ -224,10 +241,12 @@ void WheelSearch::StepSplit() {
     split = static_cast<std::size_t>(chosenSplit_);
   }
   auto [a, b] = splits_[split];
-  // Turns go to the part with more sets, which holds more of the gap to the lower bound.
+  // Of each three turns of a split, two go to its part with more sets, which holds more of the
+  // gap to the lower bound.
   Part& one = *parts_[a];
   Part& two = *parts_[b];
-  const bool firstTurn = (splitTurn_++ % 3 == 0);
+  if (splitTurns_.size() < splits_.size()) splitTurns_.resize(splits_.size(), 0);
+  const bool firstTurn = (splitTurns_[split]++ % 3 == 0);
   Part& worked = firstTurn ? (one.search->BestSize() <= two.search->BestSize() ? one : two)
                            : (one.search->BestSize() > two.search->BestSize() ? one : two);
   worked.search->Step(kMovesPerTurn);

@@ -16,9 +16,9 @@
 
 namespace numora::combo {
 
-// The permutations a pool of v numbers is searched under: the identity first, then the shift of
-// all numbers, one fixed number and a shift of the rest, and shifts within two, three or four
-// equal blocks (with or without one fixed number).
+// The permutations a pool of v numbers is searched under: the identity first, then shifts of
+// all numbers but none, one or two fixed ones, within one block or two, three or four equal
+// blocks.
 std::vector<std::vector<int>> SearchGroups(int v);
 
 // Moves one turn of the portfolio takes.
@@ -56,6 +56,7 @@ class WheelSearch {
   struct Part;
   void StepDirect();
   void PlanRound();
+  void StartEngine(std::size_t i);
   void StepSplit();
   // Ranks one more split; false once all are ranked and the best few kept.
   bool RankNextSplit();
@@ -67,6 +68,8 @@ class WheelSearch {
   std::vector<PointSet> best_;
   std::uint64_t moves_ = 0;
   // Direct search: the portfolio.
+  std::vector<std::vector<int>> groups_;  // the permutation of each search
+  std::vector<std::uint64_t> engineSeeds_;
   std::vector<std::unique_ptr<OrbitSearch>> engines_;
   std::vector<bool> started_;
   std::vector<std::size_t> schedule_;  // engines in the order of this round's turns
@@ -77,7 +80,7 @@ class WheelSearch {
   std::vector<std::pair<std::size_t, std::size_t>> ranked_;  // greedy total, split
   std::size_t trial_ = 0;
   int chosenSplit_ = -1;
-  std::size_t splitTurn_ = 0;
+  std::vector<std::size_t> splitTurns_;  // turns each split has had
 };
 
 }  // namespace numora::combo
