@@ -247,9 +247,11 @@ void WheelSearch::StepSplit() {
   Part& two = *parts_[b];
   if (splitTurns_.size() < splits_.size()) splitTurns_.resize(splits_.size(), 0);
   const bool firstTurn = (splitTurns_[split]++ % 3 == 0);
-  Part& worked = firstTurn ? (one.search->BestSize() <= two.search->BestSize() ? one : two)
-                           : (one.search->BestSize() > two.search->BestSize() ? one : two);
-  worked.search->Step(kMovesPerTurn);
+  Part* worked = firstTurn ? (one.search->BestSize() <= two.search->BestSize() ? &one : &two)
+                           : (one.search->BestSize() > two.search->BestSize() ? &one : &two);
+  // A part known to be smallest gives its turns to the other.
+  if (worked->search->Finished()) worked = worked == &one ? &two : &one;
+  worked->search->Step(kMovesPerTurn);
   // The wheel of the best split so far.
   for (auto [x, y] : splits_) {
     const Part& px = *parts_[x];
