@@ -142,8 +142,8 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
 }
 
 void WheelSearch::PlanRound() {
-  // Every search has a turn each round; the two leading ones (smallest wheel, then fewest
-  // subsets left unmet below it) have three more.
+  // Every search has a turn each round; the two closest to a wheel smaller than the best (the
+  // fewest subsets left unmet, each orbit counted with its length) have three more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     schedule_.push_back(i);
@@ -151,7 +151,8 @@ void WheelSearch::PlanRound() {
   }
   const auto rank = [&](std::size_t i) {
     const OrbitSearch& e = *engines_[i];
-    return std::pair(e.BestSize(), e.FewestUnmet());
+    const std::size_t unmet = e.FewestUnmet() == SIZE_MAX ? SIZE_MAX : e.FewestUnmet() * e.GroupOrder();
+    return std::pair(unmet, e.BestSize());
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
