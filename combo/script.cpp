@@ -136,7 +136,7 @@ std::optional<ScriptRequest> ParseScriptArguments(const std::vector<std::string>
     }
   }
   if (!poolGiven) {
-    errors << "usage: ZEV-CMBO --pool 1-20 --size 6 --guarantee 3if3 --seconds 10 [--seed N] [--out FILE]\n";
+    errors << "usage: ZEV-CMBO --pool 1-20 --size 6 --guarantee 3if3 --seconds 10 [--seed N] [--moves N] [--out FILE]\n";
     return std::nullopt;
   }
   const int v = static_cast<int>(request.pool.size());

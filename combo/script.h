@@ -1,6 +1,7 @@
 #pragma once
 // The search without the screen, for scripts:
-//   ZEV-CMBO --pool 1-20 --size 6 --guarantee 3if3 --seconds 10 [--seed N] [--out FILE]
+//   ZEV-CMBO --pool 1-20 --size 6 --guarantee 3if3 --seconds 10 [--seed N] [--moves N] [--out FILE]
+// (--moves: a fixed amount of work instead of the time, so that a run can be repeated exactly)
 // prints the size found, the lower bound and the check's result; the exit status is 0 when the
 // guarantee was verified.
 #include <optional>
