@@ -209,6 +209,38 @@ void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
   int restCount = 0;
   for (int z = 0; z < g_.v; ++z)
     if (!s.mask.Has(z) && z != y) rest[static_cast<std::size_t>(restCount++)] = static_cast<std::uint8_t>(z);
+  if (tail == 1) {
+    // One more number q: with U = S + x (or S + y) ascending, the rank of U + q is the part of
+    // U's ranks fixed by how many of U lie below q, plus q's own; q runs up through the rest.
+    const auto t = static_cast<std::size_t>(g_.t);
+    std::array<std::uint8_t, 8> u{}, w{};
+    std::array<std::uint64_t, 9> uBase{}, wBase{};
+    const auto prepare = [&](const std::vector<int>& small, int added, std::array<std::uint8_t, 8>& set,
+                             std::array<std::uint64_t, 9>& base) {
+      std::size_t m = 0;
+      for (int idx : small) set[m++] = others[static_cast<std::size_t>(idx)];
+      set[m] = static_cast<std::uint8_t>(added);
+      SortSmall(set.data(), g_.t);
+      // base[b]: the numbers of the set below q keep their places, the others move up one.
+      for (std::size_t b = 0; b <= t; ++b) {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < t; ++i) sum += choose_[set[i]][i + 1 + (i >= b ? 1 : 0)];
+        base[b] = sum;
+      }
+    };
+    for (const auto& small : smallSubsets_) {
+      prepare(small, x, u, uBase);
+      prepare(small, y, w, wBase);
+      std::size_t ub = 0, wb = 0;
+      for (int r = 0; r < restCount; ++r) {
+        const std::uint8_t q = rest[static_cast<std::size_t>(r)];
+        while (ub < t && u[ub] < q) ++ub;
+        while (wb < t && w[wb] < q) ++wb;
+        f(orbitOf(uBase[ub] + choose_[q][ub + 1]), orbitOf(wBase[wb] + choose_[q][wb + 1]));
+      }
+    }
+    return;
+  }
   std::array<std::uint8_t, 8> lost{}, gained{};
   for (const auto& small : smallSubsets_) {
     ForEachCombination(restCount, tail, [&](const int* outer) {
