@@ -428,7 +428,6 @@ void OrbitSearch::AimBelow(std::size_t size) {
     fewestUnmet_ = SIZE_MAX;
     lastProgress_ = movesDone_;
   }
-  while (sets_.size() > 1 && WheelSize() >= size) DropLeastUseful();
 }
 
 void OrbitSearch::Restart() {
@@ -440,7 +439,7 @@ void OrbitSearch::Restart() {
     sets_.push_back(s);
   }
   RecordIfSmaller();
-  AimBelow(std::min(aim, best_.size()));
+  aim_ = aim;
   fewestUnmet_ = SIZE_MAX;
   lastProgress_ = movesDone_;
 }
@@ -484,9 +483,13 @@ void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
   const double cooling = std::pow(kColdest / kHottest, 1.0 / cycle);
   for (std::uint64_t m = 0; m < moves; ++m) {
     if (unmet_.empty()) {
+      // A wheel: recorded, then one representative fewer. Going down one at a time, each
+      // wheel found is the start of the next search.
       RecordIfSmaller();
       if (best_.size() <= floor) return;
       AimBelow(best_.size());
+      if (sets_.size() <= 1 || WheelSize() < aim_) return;  // nothing left to drop
+      DropLeastUseful();
       continue;
     }
     MoveOnce();

@@ -45,7 +45,8 @@ class OrbitSearch {
   void Load(const std::vector<PointSet>& sets);
   // Runs this many moves (or fewer when the wheel reaches `floor` sets).
   void Run(std::uint64_t moves, std::uint64_t floor);
-  // Drops representatives until the current wheel is smaller than `size` sets.
+  // From now on the search looks for wheels smaller than `size` sets, going down from the
+  // wheel it holds one representative at a time.
   void AimBelow(std::size_t size);
 
   // The smallest wheel found so far (every orbit written out), or empty.
