@@ -19,7 +19,7 @@ DrawHistory::DrawHistory(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 DrawHistory DrawHistory::Load(const DosFiles& files, const Settings& settings) {
-  const std::optional<std::string> path = CurrentDrawFilePath(settings);
+  const std::optional<std::string> path = CurrentDrawFilePath(files, settings);
   if (!path) return {};
   std::optional<std::string> bytes = files.ReadWhole(*path);
   return bytes ? DrawHistory(std::move(*bytes)) : DrawHistory();

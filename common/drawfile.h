@@ -60,15 +60,31 @@ class DrawRecord {
   std::string bytes_;
 };
 
+// What a record can hold: two digits for a number, the ten number fields for a draw.
+inline constexpr long kMostHighestNumber = 99;
+
 struct DrawHeader {
-  long recordCount = 0;   // records in use including the header, trusted as stored
-  long drawSize = 0;
-  long highestNumber = 0;
+  long recordCount = 0;   // records in use including the header, bounded by the records held
+  long drawSize = 0;      // held to 0..10
+  long highestNumber = 0; // held to 0..99
   std::string name;       // field 11 as stored, all 8 bytes
+  // The stored draw size or highest number lay outside what a record can hold.
+  bool outOfRange = false;
   long DrawCount() const { return recordCount - 1; }  // -1 for an unrepaired zero count
 };
 
+// The one-line notice a program shows for a header with values out of range.
+inline constexpr std::string_view kHeaderOutOfRangeNotice =
+    " The lottery's draw size or highest number is out of range and was held to fit ";
+
+// The header as stored, the draw size and highest number held to what a record can hold; the
+// count as stored.
 DrawHeader HeaderOf(const DrawRecord& record);
+// The record count a reader may trust: the stored count when it reads 1 or more and the file
+// holds that many records; fewer records than that bound it; a count that reads as no number of
+// at least 1 while the file holds draws is taken from the draws held (blank records left behind
+// at the end by deletions do not count). 0 when the file holds no draw and the count reads 0.
+long TrustedRecordCount(long storedCount, const std::vector<bool>& recordHoldsData);
 // The header of a new lottery as the file manager writes it: "1" as the count, the typed
 // answers and the name.
 DrawRecord NewHeaderRecord(std::string_view drawSize, std::string_view highestNumber,
@@ -89,32 +105,77 @@ std::string DisplayName(std::string_view nameField);
 // Whether a file of this record count can take one more draw.
 bool RoomForAnotherDraw(long recordCount);
 
+// Whether a data prefix (settings field 1) keeps the draw files inside the suite's working
+// folder: a drive letter A to D and a colon, then folder names (plain DOS names) each ended by a
+// backslash ("C:", "D:\LOTTO\"), reaching a folder that, links followed, lies inside the working
+// folder. Any other prefix ("/x/", "..\", "C:..\") is damaged settings: nothing is read or
+// written through it.
+bool DataPrefixInside(const DosFiles& files, std::string_view prefix);
+
+// Writes a whole draw file: `header` with its count set to the draws + 1, then the draws, to a
+// temporary file renamed into place (so a kill leaves the old file or the new one). Returns a
+// dos_error code.
+int WriteDrawHistory(const DosFiles& files, std::string_view dosName, DrawRecord header,
+                     const std::vector<DrawRecord>& draws);
+
+// The one-line notice of a change that could not be written (a dos_error code): the file is as
+// it was. A notice carries its own blanks at both ends.
+std::string_view DrawFileWriteFailure(int error);
+// The notice of a change asked for while no lottery is current (settings field 2 empty).
+inline constexpr std::string_view kNoLotterySelectedNotice =
+    " No lottery file is selected: choose one with 1, 1, 1 in the main menu ";
+
+// Whether opening a missing draw file creates it. Readers never create: a missing file reads as
+// an empty lottery and stays missing.
+enum class WhenMissing { kLeaveMissing, kCreate };
+
+// One record write of a change.
+struct RecordWrite {
+  long record;
+  DrawRecord bytes;
+};
+
 // Where a lottery's draw file is: prefix + name. nullopt for a name that is not a plain DOS
-// name: it could point anywhere, so it is never opened.
-std::optional<std::string> DrawFilePath(std::string_view prefix, std::string_view name);
+// name or a prefix that leads outside (DataPrefixInside): it is never opened.
+std::optional<std::string> DrawFilePath(const DosFiles& files, std::string_view prefix, std::string_view name);
 // The current lottery's file: settings field 1 followed by field 2.
-std::optional<std::string> CurrentDrawFilePath(const Settings& settings);
+std::optional<std::string> CurrentDrawFilePath(const DosFiles& files, const Settings& settings);
 
 class DrawFile {
  public:
   DrawFile() = default;
-  // Opens prefix + name for reading and writing, creating an empty file when missing. A name
-  // that is not a plain DOS name is not opened (it could point anywhere): the file then reads
-  // as empty and refuses writes.
+  // Opens prefix + name for reading and writing. A path DrawFilePath refuses is not opened: the
+  // file then reads as empty and refuses writes.
   static DrawFile Open(const DosFiles& files, std::string_view prefix, std::string_view name,
-                       int* error = nullptr);
+                       int* error = nullptr, WhenMissing whenMissing = WhenMissing::kLeaveMissing);
   // The current lottery's file: settings field 1 followed by field 2.
-  static DrawFile OpenCurrent(const DosFiles& files, const Settings& settings, int* error = nullptr);
+  static DrawFile OpenCurrent(const DosFiles& files, const Settings& settings, int* error = nullptr,
+                              WhenMissing whenMissing = WhenMissing::kLeaveMissing);
 
   bool IsOpen() const { return records_.IsOpen(); }
   // Record n from 1; records outside the file read as zero bytes.
   DrawRecord Read(long record) const;
   // Returns a dos_error code.
   int Write(long record, const DrawRecord& bytes);
+  // The records of one change, all or none: one record that lies inside the file is written in
+  // place; anything more (records moved, the file extended) writes the whole history to a
+  // temporary file renamed into place, so a kill at any moment leaves the old history or the
+  // new one. On failure the file is exactly as before. Returns a dos_error code.
+  int WriteTogether(const std::vector<RecordWrite>& writes);
+  // Records the file holds (a last one cut short counts).
+  long RecordsHeld() const;
+  // Draws 1 to the header's count, as stored.
+  std::vector<DrawRecord> ReadDraws(const DrawHeader& header) const;
+  // The file replaced whole by `header` and `draws` (WriteDrawHistory), and opened again.
+  int ReplaceHistory(const DrawRecord& header, const std::vector<DrawRecord>& draws);
+  // The DOS name the file was opened by (prefix and name); empty when none was opened.
+  const std::string& DosName() const { return dosName_; }
 
-  // The header as stored (the editor takes a zero count unchanged).
+  // The header with its count made trustworthy (TrustedRecordCount); the editor takes a zero
+  // count unchanged.
   DrawHeader ReadHeader() const;
-  // The header, a zero count repaired to " 1" and written back, other fields as they are.
+  // The header, a zero count of a file without draws repaired to " 1" and written back, other
+  // fields as they are.
   DrawHeader ReadHeaderRepairingCount();
   // Draw number d is record d + 1.
   DrawRecord ReadDraw(long draw) const { return Read(draw + 1); }
@@ -127,6 +188,9 @@ class DrawFile {
   void Close() { records_.Close(); }
 
  private:
+  int ReplaceAll(const std::string& bytes);
+  const DosFiles* files_ = nullptr;
+  std::string dosName_;
   RecordFile records_;
 };
 

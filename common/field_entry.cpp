@@ -1,16 +1,13 @@
 #include "common/field_entry.h"
 
+#include "common/keys.h"
+
 namespace numora {
 
 namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-Key UpperCased(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-  return key;
-}
 
 // The error tune for a full field or an empty Enter, unless the rules want the plain beep there.
 void RefuseWithTune(Console& console, const FieldEntryRules& rules) {
@@ -23,6 +20,10 @@ void RefuseWithTune(Console& console, const FieldEntryRules& rules) {
 
 bool Refused(const FieldEntryRules& rules, const Key& key) {
   return key.size() == 1 && rules.alsoRefused.find(key[0]) != std::string_view::npos;
+}
+
+bool Accepted(const FieldEntryRules& rules, const Key& key) {
+  return key.size() == 1 && rules.alsoAccepted.find(key[0]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -47,10 +48,10 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
   console.Locate(row, position);
   for (;;) {
     key = console.ctx.keyboard.WaitKey();
-    if (rules.upperCaseKeys) key = UpperCased(key);
+    if (rules.upperCaseKeys) key = UpperKey(key);
     if (key == Key(1, kEsc)) return;
     if (key == Key(1, kEnter)) {
-      if (!buffer.empty()) return;
+      if (!buffer.empty() || rules.emptyEnterReturns) return;
       if (type >= field_type::kDigitsOrLast && rules.lastOnEmptyEnter) {
         buffer = kLastEntry;
         return;
@@ -70,7 +71,7 @@ void FieldEntry(Console& console, int row, int column, int maxLength, int type, 
       RefuseWithTune(console, rules);
       continue;
     }
-    if (!FieldTypeAccepts(type, key) || Refused(rules, key)) {
+    if (!(FieldTypeAccepts(type, key) || Accepted(rules, key)) || Refused(rules, key)) {
       console.ctx.speaker.Beep();
       continue;
     }

@@ -27,18 +27,22 @@ struct FieldEntryRules {
   bool plainBeepForEveryRefusal = false;  // a full field and an empty Enter beep too, no error tune
   bool lastOnEmptyEnter = true;      // type 4 and higher give "last"; off, the empty Enter is refused
   std::string_view alsoRefused{};    // characters refused although the type takes them
+  std::string_view alsoAccepted{};   // characters taken although the type refuses them
+  bool emptyEnterReturns = false;    // Enter on an empty field ends it with the empty text
 };
 
 // The main menu program's field entry.
 inline constexpr FieldEntryRules kMenuFieldEntry{};
 // The file manager's: keys upper-cased, every refusal the plain beep, no "last".
 inline constexpr FieldEntryRules kFileManagerFieldEntry{true, true, false, {}};
+// The wheel's: every refusal the plain beep, Enter always ends the field (empty is a value there).
+inline constexpr FieldEntryRules kWheelFieldEntry{false, true, false, {}, {}, true};
 
 // Whether the field type takes the key; an extended key never passes.
 bool FieldTypeAccepts(int type, const Key& key);
 
-// Reads keys until Esc, Enter with something typed, or (type 4 and higher) Enter on an empty
-// field. Typed characters appear at (row, column) on in the console's text colour. On return
+// Reads keys until Esc, Enter with something typed, or (type 4 and higher, or when the rules
+// say so) Enter on an empty field. Typed characters appear at (row, column) on in the console's text colour. On return
 // `key` is the last key read (Enter or Esc) and `buffer` holds what was accepted; callers test
 // the key for Esc first, since Esc keeps what was typed.
 void FieldEntry(Console& console, int row, int column, int maxLength, int type, Key& key, std::string& buffer,

@@ -1,24 +1,18 @@
 #include "common/keys.h"
 
 #include "platform/key_decoder.h"
+#include "platform/text_case.h"
 
 namespace numora {
-
-namespace {
-char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
 
 bool IsKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
 
 Key UpperKey(Key key) {
-  if (key.size() == 1) key[0] = UpperLetter(key[0]);
+  if (key.size() == 1) key[0] = UpperAscii(key[0]);
   return key;
 }
 
-Key UpperKeyBytes(Key key) {
-  for (char& c : key) c = UpperLetter(c);
-  return key;
-}
+Key UpperKeyBytes(Key key) { return UpperCase(key); }
 
 Key ReadUpperKey(Keyboard& keyboard) { return UpperKey(keyboard.WaitKey()); }
 

@@ -61,12 +61,23 @@ struct StartChecks {
   std::optional<ClosingText> closed;
   // Whether a missing screen library stops the program.
   bool libraryNeeded = true;
+  // Whether a missing settings file stops the program; when not, the settings stay empty.
+  bool settingsNeeded = true;
 };
 
-// Opens the screen library, reads the settings and sets colour or monochrome from them. A
+// Removes the temporary files that killed programs left in the working folder and, once the
+// settings are read, in the data folder they name.
+void RemoveLeftovers(ProgramFrame& frame);
+
+// Opens the screen library, removes the temporary files that killed programs left in the working
+// folder and the data folder, reads the settings and sets colour or monochrome from them. A
 // missing settings file, a closed suite or a missing library (as `checks` asks) stops the
 // program with its line on row 1; the exit status is then returned.
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks);
+
+// After a report: where it went ("Report sent to printer NAME", "Report saved to PRINTOUT.TXT in
+// the Numora folder") on row 25 for a moment, then the row as it was.
+void TellWhereTheReportWent(ProgramFrame& frame);
 
 // A program's last words, left where the DOS prompt comes back: the screen cleared in light grey
 // on black, row 1 in black on light grey over the full width with the text on it from `column`,
@@ -75,8 +86,12 @@ void ShowClosingLine(Console& console, std::string_view text, int column);
 // The closing line, then `status` to return.
 int EndWithLine(ProgramFrame& frame, ClosingText line, int status);
 
+// How long row 25 says that a program to be started is not installed.
+inline constexpr double kNotInstalledSeconds = 1.5;
+
 // Closes the screen library and starts the program. Returns only when the start failed: the
-// error tune has then played and the library is still closed.
+// error tune has then played, row 25 has said for a moment when the program is not installed,
+// and the library is still closed.
 void StartProgram(ProgramFrame& frame, std::string_view programName);
 
 // Shows the reload screen and starts the main menu program; when that fails the program ends

@@ -1,17 +1,10 @@
 #include "common/screen_elements.h"
 
-#include <cctype>
-
 #include "common/drawfile.h"
 #include "common/number_text.h"
 #include "platform/text_case.h"
 
 namespace numora {
-
-namespace {
-
-
-}  // namespace
 
 void DrawTitleBox(Console& console, std::string_view title, bool colourOn, int top) {
   const std::uint8_t attribute = RuleAttribute({7, 1}, kColourReverse, colourOn);
@@ -51,6 +44,17 @@ void DrawEmblem(Console& console, int row, int column, bool colourOn) {
   console.PrintAt("\x08", 0, row + 1, column + 5, red);
   console.PrintAt("\xD9", 0, row + 2, column + 4, frame);
   console.PrintAt("\xC0", 0, row + 2, column + 5, white);
+}
+
+void DrawReverseEmblem(Console& console, int row, int column, bool colourOn) {
+  DrawEmblem(console, row, column, colourOn);
+  if (colourOn) return;
+  VideoMemory& video = console.ctx.video();
+  for (int r = row; r < row + 3; ++r) {
+    for (int c = column; c < column + 7; ++c) {
+      if (VideoMemory::OnScreen(r, c)) video.Put(r, c, video.Char(r, c), 0x70);
+    }
+  }
 }
 
 }  // namespace numora

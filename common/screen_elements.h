@@ -27,5 +27,11 @@ void ShowLoadingScreen(Console& console);
 // The emblem with its top-left corner at (row, column); a row or column of 0 puts it at row 4,
 // column 64.
 void DrawEmblem(Console& console, int row, int column, bool colourOn);
+// The emblem as the dry-spell and wheel screens draw it: on a monochrome display all of it in
+// reverse video.
+void DrawReverseEmblem(Console& console, int row, int column, bool colourOn);
+// The emblem as the dry-spell and wheel screens draw it: on a monochrome display all of it in
+// reverse video.
+void DrawReverseEmblem(Console& console, int row, int column, bool colourOn);
 
 }  // namespace numora

@@ -58,7 +58,6 @@ MarkResult MarkMenu(const DosFiles& files, std::string_view marker) {
     result.error = dos_error::kFileNotFound;
     return result;
   }
-  if (read.state == SettingsState::kDamaged) return result;
   read.settings.menuMarker = marker;
   result.error = WriteSettings(files, read.settings);
   result.written = result.error == dos_error::kNone;
@@ -106,6 +105,10 @@ SettingsRead ReadSettings(const DosFiles& files) {
 }
 
 int WriteSettings(const DosFiles& files, const Settings& settings) {
+  const std::optional<std::string> old = files.ReadWhole(kSettingsFileName);
+  if (old && ParseSettings(*old).state == SettingsState::kDamaged) {
+    if (const int error = files.ReplaceWhole(kSettingsBackupName, *old); error != dos_error::kNone) return error;
+  }
   return files.ReplaceWhole(kSettingsFileName, SettingsLine(settings));
 }
 

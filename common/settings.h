@@ -9,12 +9,16 @@
 namespace numora {
 
 inline constexpr std::string_view kSettingsFileName = "AN-4.DAT";
+// Where the text of a damaged settings file is kept when the file is first rewritten.
+inline constexpr std::string_view kSettingsBackupName = "AN-4.BAK";
 inline constexpr int kSettingsFieldCount = 12;
 // The menu marker's two values.
 inline constexpr std::string_view kMenuOpen = "OPEN";
 inline constexpr std::string_view kMenuClosed = "CLOSED";
 // The one line a program shows before it stops for want of the settings file.
 inline constexpr std::string_view kSettingsMissingMessage = " The settings file AN-4.DAT is missing ";
+// The line a program stops with when the settings it must leave behind could not be written.
+inline constexpr std::string_view kSettingsNotWrittenMessage = " The settings file AN-4.DAT could not be written ";
 
 // The twelve fields exactly as the file holds them, field 1 to field 12 in order.
 struct Settings {
@@ -54,7 +58,9 @@ SettingsRead ParseSettings(std::string_view text);
 std::string SettingsLine(const Settings& settings);
 
 SettingsRead ReadSettings(const DosFiles& files);
-// Replaces the file as a whole; returns a dos_error code (the old file is kept on failure).
+// Replaces the file as a whole; returns a dos_error code (the old file is kept on failure). A
+// damaged file holds text the twelve fields cannot carry: it is first kept as AN-4.BAK, and when
+// that cannot be written the file is not replaced.
 int WriteSettings(const DosFiles& files, const Settings& settings);
 
 struct MarkResult {
@@ -62,8 +68,8 @@ struct MarkResult {
   int error = dos_error::kNone;                    // of the write; kFileNotFound when missing
   bool written = false;
 };
-// Read, set the menu marker, write back. A missing file is not created, and a damaged one is
-// left as it is, so that nothing the user had is lost; the result tells the caller which.
+// Read, set the menu marker, write back (a damaged file as WriteSettings keeps it). A missing
+// file is not created; the result tells the caller.
 MarkResult MarkOpen(const DosFiles& files);
 MarkResult MarkClosed(const DosFiles& files);
 

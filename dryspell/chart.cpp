@@ -9,7 +9,11 @@
 
 namespace numora {
 
-std::string DateOfRecord(const DrySpellRun& run, long record) { return ShownDate(run.history.DateField(record)); }
+// Record 1 is the header: a label that would come from it (a label step of 0) stays blank.
+std::string DateOfRecord(const DrySpellRun& run, long record) {
+  if (record < 2) return std::string(static_cast<std::size_t>(FieldSpan(kDateField).width), ' ');
+  return ShownDate(run.history.DateField(record));
+}
 
 DateLabels ChartDateLabels(const DrySpellRun& run) {
   const long first = run.recordCount - run.tables.longest;

@@ -40,15 +40,7 @@ void DrawPrintHelpHint(DrySpellRun& run) {
 }
 
 void DrawDrySpellEmblem(DrySpellRun& run, int row, int column) {
-  DrawEmblem(run.console, row, column, run.ColourOn());
-  if (run.ColourOn()) return;
-  // This program's emblem is all reverse video on a monochrome display.
-  VideoMemory& video = run.ctx.video();
-  for (int r = row; r < row + 3; ++r) {
-    for (int c = column; c < column + 7; ++c) {
-      if (VideoMemory::OnScreen(r, c)) video.Put(r, c, video.Char(r, c), 0x70);
-    }
-  }
+  DrawReverseEmblem(run.console, row, column, run.ColourOn());
 }
 
 void DrawProgressScreen(DrySpellRun& run) {

@@ -29,6 +29,16 @@ HelpAnswer AskHelp(DrySpellRun& run, std::string_view screen) {
   return HelpAnswer::kOther;
 }
 
+// One message on row 12 of a cleared screen, the cursor after it, until a key.
+void ShowMessageAndWait(DrySpellRun& run, std::string_view message) {
+  ClearInColour(run, 7, 0);
+  run.console.PrintAt(message, 0, 12, 1, run.Colour(14, 4));
+  run.console.Locate(12, 1 + static_cast<int>(message.size()));
+  run.console.SetCursorVisible(true);
+  run.ctx.keyboard.WaitKey();
+  run.console.SetCursorVisible(false);
+}
+
 void OpenLottery(DrySpellRun& run) {
   run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings);
   const DrawHeader header = run.file.ReadHeaderRepairingCount();
@@ -37,6 +47,8 @@ void OpenLottery(DrySpellRun& run) {
   run.high = header.highestNumber;
   run.name = StoredName(header.name);
   run.history = DrawHistory::Load(run.ctx.files, run.settings);
+  // The analysis goes on with the values held to what a record can hold.
+  if (header.outOfRange) ShowMessageAndWait(run, kHeaderOutOfRangeNotice);
 }
 
 ScanEnd Scan(DrySpellRun& run) {
@@ -45,13 +57,7 @@ ScanEnd Scan(DrySpellRun& run) {
       [&run](long record, std::vector<long>& numbers) { run.history.ReadNumbers(record, run.drawSize, numbers); });
 }
 
-void ShowTooFew(DrySpellRun& run) {
-  ClearInColour(run, 7, 0);
-  run.console.PrintAt(kTooFewMessage, 0, 12, 1, run.Colour(14, 4));
-  run.console.Locate(12, 1 + static_cast<int>(kTooFewMessage.size()));
-  run.console.SetCursorVisible(true);
-  run.ctx.keyboard.WaitKey();
-}
+void ShowTooFew(DrySpellRun& run) { ShowMessageAndWait(run, kTooFewMessage); }
 
 // From the clearing of the tables to the percentages: the help screen when the help flag is
 // set (unless the user has just come through it), the progress screen and the scan.
@@ -94,6 +100,7 @@ Flow ChartScreen(DrySpellRun& run) {
         redraw = true;
       } else if (IsKey(key, 'P')) {
         if (PrintChartReport(run) == Flow::kLeave) return Flow::kLeave;
+        TellWhereTheReportWent(run);
       } else if (IsKey(key, kEnter)) {
         return Flow::kGoOn;
       } else if (IsKey(key, kEsc)) {
@@ -125,6 +132,7 @@ void ListScreen(DrySpellRun& run) {
       }
       if (IsKey(key, 'P')) {
         PrintListReport(run);
+        TellWhereTheReportWent(run);
       } else if (IsKey(key, kEnter) || IsKey(key, kEsc)) {
         return;
       } else {

@@ -13,35 +13,15 @@ bool AllZeroBytes(const DrawRecord& record) {
   return record.Bytes().find_first_not_of('\0') == std::string::npos;
 }
 
-std::string_view WriteFailureText(int error) {
-  switch (error) {
-    case dos_error::kAccessDenied: return " The draw file is read-only: the change was not saved ";
-    case dos_error::kDiskFull: return " The disk is full: the change was not saved ";
-    default: return " The draw file cannot be written: the change was not saved ";
-  }
-}
-
 }  // namespace
 
 int OpenDrawFile(EditorRun& run) {
   int error = dos_error::kNone;
-  run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings, &error);
+  run.file = DrawFile::OpenCurrent(run.ctx.files, run.settings, &error, WhenMissing::kCreate);
   return error;
 }
 
-int WriteRecords(EditorRun& run, const std::vector<RecordWrite>& writes) {
-  std::vector<DrawRecord> before;
-  before.reserve(writes.size());
-  for (const RecordWrite& write : writes) before.push_back(run.file.Read(write.record));
-  for (std::size_t done = 0; done < writes.size(); ++done) {
-    const int error = run.file.Write(writes[done].record, writes[done].bytes);
-    if (error == dos_error::kNone) continue;
-    // The failed write may have left part of its record: put that one back too.
-    for (std::size_t undo = done + 1; undo-- > 0;) run.file.Write(writes[undo].record, before[undo]);
-    return error;
-  }
-  return dos_error::kNone;
-}
+int WriteRecords(EditorRun& run, const std::vector<RecordWrite>& writes) { return run.file.WriteTogether(writes); }
 
 DrawRecord HeaderWithCount(const EditorRun& run, long count) {
   DrawRecord header = run.file.Read(1);
@@ -54,7 +34,8 @@ DrawRecord HeaderWithCount(const EditorRun& run, long count) {
 
 void ReportWriteFailure(EditorRun& run, int error) {
   ErrorTune(run);
-  ShowNotice(run, WriteFailureText(error));
+  // With field 2 empty there is no file to write: saying "read-only" would send the user astray.
+  ShowNotice(run, TrimBlanks(run.settings.drawFileName).empty() ? kNoLotterySelectedNotice : DrawFileWriteFailure(error));
 }
 
 }  // namespace numora

@@ -11,12 +11,8 @@ namespace numora {
 // Opens settings field 1 followed by field 2 (a missing file is created empty); returns a
 // dos_error code.
 int OpenDrawFile(EditorRun& run);
-struct RecordWrite {
-  long record;
-  DrawRecord bytes;
-};
-// Writes the records in order. When one fails, those already written get their old bytes back,
-// so that the file is as it was; returns the dos_error code of the failed write.
+// Writes the records of one change, all or none (DrawFile::WriteTogether); returns a dos_error
+// code.
 int WriteRecords(EditorRun& run, const std::vector<RecordWrite>& writes);
 // The header with field 1 set to the count. A file without a header record gets a fresh one
 // that carries the draw size and the highest number of the settings.

@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view kRunAgainLine =
     "                To run this program again type < ZEV-EDIT >                ";
 constexpr std::string_view kOpenFailureNotice = " The draw file cannot be opened: no change can be saved ";
-// Numbers have two display places and a 3-byte field.
-constexpr long kMostHighest = 99;
 // The list line has room for 8 numbers before the date column: a ninth would be drawn over the
 // date, and a date edit takes the date from the screen.
 constexpr int kMostShownNumbers = 8;
@@ -31,13 +29,13 @@ constexpr long kFewestForPaging = 16;
 // The editor runs on a closed suite too: it then ends with the line that says how to run it again.
 ExitStatus StartUp(EditorRun& run) {
   if (const ExitStatus stop = OpenProgram(run, {std::nullopt, false})) return stop;
-  run.highest = std::clamp(HighestNumber(run.settings), 1L, kMostHighest);
+  run.highest = std::clamp(HighestNumber(run.settings), 1L, kMostHighestNumber);
   run.drawSize = std::min(NumberFieldCount(DrawSize(run.settings)), kMostShownNumbers);
   const int error = OpenDrawFile(run);
-  const DrawRecord header = run.file.Read(1);
   // A file without a header (count 0) is a file without draws; its header comes with the first.
-  run.count = std::max(header.Number(kCountField), 1L);
-  run.shownName = ShownLotteryName(header.Field(kNameField));
+  const DrawHeader header = run.file.ReadHeader();
+  run.count = std::max(header.recordCount, 1L);
+  run.shownName = ShownLotteryName(header.name);
   DrawFixedScreen(run);
   FullRedraw(run, false);
   if (error != dos_error::kNone) ShowNotice(run, kOpenFailureNotice);

@@ -138,6 +138,7 @@ void PrintAllDraws(EditorRun& run) {
   printer.Send(kFormFeedLine);
   printer.EndReport();
   run.console.PrintAt(std::string(79, ' '), 0, 24, 1, progress);
+  TellWhereTheReportWent(run);
 }
 
 void ShowHelpPages(EditorRun& run) {

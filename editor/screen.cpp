@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "editor/screen.h"
 #include "editor/draw_writes.h"
-#include "platform/text_case.h"
 
 namespace numora {
 
@@ -90,9 +89,13 @@ void DrawStatusBox(EditorRun& run) {
   Console& console = run.console;
   console.DrawBox(Paint(run, {1, 4}, kMonoReverse), 1, Paint(run, {14, 4}, kMonoReverse), 0, 5, 63, 9, 78);
   const std::uint8_t text = Paint(run, {15, 4}, kMonoReverse);
-  console.PrintAt("# Draws =" + NumberText(run.DrawCount()), 0, 6, 64, text);
-  console.PrintAt("High =" + NumberText(HighestNumber(run.settings)), 0, 7, 67, text);
-  console.PrintAt("Drawing" + NumberText(DrawSize(run.settings)), 0, 8, 66, text);
+  // Values of any size (settings written by hand) stop at the box's right frame, column 78.
+  const auto inBox = [&](const std::string& line, int row, int column) {
+    console.PrintAt(std::string_view(line).substr(0, static_cast<std::size_t>(78 - column)), 0, row, column, text);
+  };
+  inBox("# Draws =" + NumberText(run.DrawCount()), 6, 64);
+  inBox("High =" + NumberText(HighestNumber(run.settings)), 7, 67);
+  inBox("Drawing" + NumberText(DrawSize(run.settings)), 8, 66);
 }
 
 // The draw number and a full stop right-aligned in four places, or "LAST" for the latest draw.
@@ -154,8 +157,9 @@ void DrawFixedScreen(EditorRun& run) {
 void ClearListArea(EditorRun& run) {
   run.checkingBoxShown = false;
   const std::uint8_t blank = Paint(run, kBlackOnBlack, kMonoNormal);
-  // Box style 0 frames with character 0, which shows as a blank.
-  run.console.DrawBox(blank, 0, blank, 0, kFirstListRow, 13, kLastListRow, 60);
+  // Box style 0 frames with character 0, which shows as a blank. Columns 61 and 62 go too: the
+  // no-draws message reaches them.
+  run.console.DrawBox(blank, 0, blank, 0, kFirstListRow, 13, kLastListRow, 62);
 }
 
 bool UnderCheckingBox(const EditorRun& run, int row, int left, int right) {

@@ -1,5 +1,6 @@
 #include "files/file_manager.h"
 
+#include "common/drawfile.h"
 #include "common/number_text.h"
 #include "files/file_manager_run.h"
 #include "files/lottery_list.h"
@@ -10,6 +11,8 @@ namespace numora {
 namespace {
 
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
+constexpr std::string_view kDamagedPrefixMessage =
+    " The data drive in AN-4.DAT is damaged: the main menu asks for it. Press a key. ";
 
 void RunFunction(FileManager& fm) {
   if (fm.function == FileFunction::kCreate) {
@@ -59,7 +62,13 @@ int RunFileManager(Context& ctx) {
   FileManager fm(ctx);
   if (const ExitStatus stop = OpenProgram(fm, {ClosingText{kClosedMessage, 1}})) return *stop;
   fm.function = FileFunctionOf(fm.settings.fileFunction);
-  RunFunction(fm);
+  if (DataPrefixInside(fm.ctx.files, fm.settings.dataPrefix)) {
+    RunFunction(fm);
+  } else {
+    // Nothing is listed, created or deleted through it; the main menu asks for a drive.
+    ClearScreen(fm);
+    ShowProblem(fm, kDamagedPrefixMessage);
+  }
   return ReturnToMenu(fm);
 }
 

@@ -37,7 +37,10 @@ bool BuildList(FileManager& fm) {
   fm.console.SetCursorVisible(false);
   FoundNames found = FindLotteryNames(fm.console, fm.settings.dataPrefix, kMostListedFiles);
   if (found.names.empty()) {
+    // The screen still holds the menu's loading screen: the message stands alone.
+    ClearScreen(fm);
     fm.console.PrintAt(" Sorry, no files found on drive " + fm.settings.dataPrefix + ". ", 0, 10, 20, fm.Colour(7, 0));
+    fm.console.PrintAt(" Press any key to go back to the menu ", 0, 12, 20, fm.Colour(14, 0));
     fm.ctx.keyboard.WaitKey();
     return false;
   }

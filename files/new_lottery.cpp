@@ -1,5 +1,7 @@
 #include "files/new_lottery.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/drawfile.h"
@@ -17,8 +19,6 @@ constexpr int kQuestionRow = 18;
 constexpr int kNameColumn = 54, kAnswerColumn = 63;
 constexpr int kMostNameCharacters = 8;
 constexpr int kAnswersRow = 22;
-constexpr std::string_view kReplaceQuestion = " Substitute this new file for previous file with same name? (y/n) ";
-constexpr std::string_view kConfirmation = " <ENTER> if correct, otherwise type any key.";
 
 enum class Replace { kNoDecision, kReplace, kStartOver };
 
@@ -65,7 +65,9 @@ void ShowAnswer(FileManager& fm, std::string_view text, int column) {
 }
 
 bool AskQuestions(FileManager& fm, NewLotteryAnswers& answers) {
-  if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName)) return false;
+  if (!Ask(fm, kNameColumn, kMostNameCharacters, field_type::kLetters, answers.displayName, kDisplayNameEntry)) {
+    return false;
+  }
   ShowAnswer(fm, answers.displayName, 2);
   fm.SetTextColour(15, 0);
 
@@ -114,29 +116,25 @@ bool Confirmed(FileManager& fm) {
 }
 
 // Puts the file back as it was before this function touched it.
-void UndoDrawFile(FileManager& fm, const std::string& name, bool existed, const DrawRecord& previousHeader) {
-  if (!existed) {
-    fm.ctx.files.Delete(fm.settings.dataPrefix + name);
-    return;
+void UndoDrawFile(FileManager& fm, const std::string& path, const std::optional<std::string>& previous) {
+  if (previous) {
+    fm.ctx.files.ReplaceWhole(path, *previous);
+  } else {
+    fm.ctx.files.Delete(path);
   }
-  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name);
-  file.Write(1, previousHeader);
-  file.Close();
 }
 
 // The header, then the settings; when either cannot be written the other is not left behind.
+// The new file is written whole and renamed into place: a kill leaves no empty lottery file.
 void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& name, const NewLotteryAnswers& answers) {
   const std::string path = fm.settings.dataPrefix + name;
-  const bool existed = fm.ctx.files.Exists(path);
-  DrawFile file = DrawFile::Open(fm.ctx.files, fm.settings.dataPrefix, name);
-  const DrawRecord previousHeader = file.Read(1);
-  const bool written =
-      file.IsOpen() &&
-      file.Write(1, NewHeaderRecord(answers.numbersDrawn, answers.highestNumber, answers.displayName)) ==
-          dos_error::kNone;
-  file.Close();
-  if (!written) {
-    if (!existed) fm.ctx.files.Delete(path);
+  const std::optional<std::string> previous =
+      fm.ctx.files.Exists(path) ? fm.ctx.files.ReadWhole(path) : std::nullopt;
+  // A file replaced gets the new header; what it held beyond the header stays, behind the count.
+  std::string bytes = NewHeaderRecord(answers.numbersDrawn, answers.highestNumber, answers.displayName).Bytes();
+  if (previous && previous->size() > bytes.size()) bytes += previous->substr(bytes.size());
+  const std::optional<std::string> checked = DrawFilePath(fm.ctx.files, fm.settings.dataPrefix, name);
+  if (!checked || fm.ctx.files.ReplaceWhole(*checked, bytes) != dos_error::kNone) {
     ShowProblem(fm, " " + path + " could not be written (disk full or read-only). Press a key. ");
     return;
   }
@@ -145,7 +143,7 @@ void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& nam
   settings.drawSize = answers.numbersDrawn;
   settings.displayName = answers.displayName;
   if (WriteSettings(fm.ctx.files, settings) != dos_error::kNone) {
-    UndoDrawFile(fm, name, existed, previousHeader);
+    UndoDrawFile(fm, path, previous);
     ShowProblem(fm, " AN-4.DAT could not be written, so no new lottery was made. Press a key. ");
   }
 }
@@ -153,8 +151,7 @@ void WriteNewLottery(FileManager& fm, Settings& settings, const std::string& nam
 }  // namespace
 
 std::string NewLotteryFileName(const NewLotteryAnswers& answers) {
-  return answers.code + std::string(TrimBlanks(answers.numbersDrawn)) + "-" +
-         std::string(TrimBlanks(answers.highestNumber)) + ".ZEV";
+  return LotteryFileName(answers.code, answers.numbersDrawn, answers.highestNumber);
 }
 
 void CreateLottery(FileManager& fm) {

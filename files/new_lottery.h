@@ -5,16 +5,17 @@
 #include <string_view>
 
 #include "common/field_entry.h"
+#include "common/new_lottery.h"
 #include "files/file_manager_run.h"
 
 namespace numora {
 
-inline constexpr int kLowestHighNumber = 30, kHighestHighNumber = 60;
-inline constexpr int kFewestDrawn = 5, kMostDrawn = 7;
-
 // Keys upper-cased, refusals beeped; the code takes letters alone, since a blank, a comma or a
 // full stop cannot stand in a DOS file name.
 inline constexpr FieldEntryRules kCodeFieldEntry{true, true, false, " ,."};
+// The display name takes digits, "/" and "-" besides letters ("CAN 6/49"): it is text in the
+// header's name field and never part of a file name.
+inline constexpr FieldEntryRules kDisplayNameEntry{true, true, false, {}, "0123456789/-"};
 
 struct NewLotteryAnswers {
   std::string displayName;    // 1 to 8 characters

@@ -22,6 +22,8 @@ constexpr double kLastWait = 1.0;      // before the main menu starts, cut short
 constexpr double kSecondsPerDay = 24 * 3600.0;
 constexpr int kHalvedDelayEffect = 3;  // the block mosaic runs at half the delay
 constexpr std::uint8_t kShadowAttribute = 0x08;   // dark grey on black
+// Keys are looked at at least this often while the show waits, so that Enter acts at once.
+constexpr double kKeyPollSeconds = 1.0 / 30;
 
 struct IntroState : ProgramFrame {
   explicit IntroState(Context& context) : ProgramFrame(context) {}
@@ -41,11 +43,11 @@ double SecondsSince(Clock& clock, double start) {
 }
 
 // What stops the program after marking the settings open, or "" when the mark was written.
-// A missing file is not created and a damaged one not rewritten, so nothing the user had is lost.
+// A missing file is not created; a damaged one is read as the main menu reads it, its text
+// kept as AN-4.BAK.
 std::string_view MarkOpenFailure(const MarkResult& mark) {
   if (mark.written) return {};
   if (mark.state == SettingsState::kMissing) return kSettingsMissingMessage;
-  if (mark.state == SettingsState::kDamaged) return kSettingsDamagedMessage;
   return kSettingsNotWrittenMessage;
 }
 
@@ -60,16 +62,39 @@ void UseColourSetting(IntroState& state) {
   state.UseColour(ColourOn(state.settings));
 }
 
-// Draws the title screen at its stored position into the page and reveals it; a reveal that
-// takes too long marks the machine slow.
-void RevealTitle(IntroState& state, std::string_view name) {
+// Pauses `seconds` in short slices, looking at the keys after each; true when Enter came (the
+// pause then ends). Other keys are dropped.
+bool PauseUntilEnter(Context& ctx, double seconds) {
+  while (seconds > 0) {
+    const double slice = std::min(seconds, kKeyPollSeconds);
+    ctx.clock.Pause(slice);
+    seconds -= slice;
+    if (PolledKeyIs(ctx.keyboard, kEnter)) return true;
+  }
+  return false;
+}
+
+// Draws the title screen at its stored position into the page and reveals it step by step; a
+// reveal that takes too long marks the machine slow. Enter shows the rest of the title at once
+// and ends the show: false.
+bool RevealTitle(IntroState& state, std::string_view name) {
   Clock& clock = state.ctx.clock;
   const double start = clock.SecondsSinceMidnight();
   state.console.SetDrawTarget(&state.page);
   state.console.ShowScreen(0, 0, name);
   state.console.SetDrawTarget(nullptr);
-  Reveal(ShowEffectNumbered(state.effectNumber), state.ctx, state.page, state.delay);
+  const ShowEffect effect = ShowEffectNumbered(state.effectNumber);
+  const int steps = RevealStepCount(effect);
+  const double pause = RevealPause(effect, state.delay);
+  for (int step = 1; step <= steps; ++step) {
+    RevealStep(effect, step, state.page, PageZero(state.ctx));
+    if (PauseUntilEnter(state.ctx, pause)) {
+      for (int rest = step + 1; rest <= steps; ++rest) RevealStep(effect, rest, state.page, PageZero(state.ctx));
+      return false;
+    }
+  }
   if (SecondsSince(clock, start) > kSlowRevealSeconds) state.slow = true;
+  return true;
 }
 
 // True when every title screen was shown; false when Enter or a slow first reveal cut the show
@@ -80,7 +105,7 @@ bool PlayShow(IntroState& state) {
     // Enter ends the show; any other waiting key is dropped.
     if (PolledKeyIs(state.ctx.keyboard, kEnter)) return false;
     if (i > 0) state.delay = NextRevealDelay(state.delay);
-    RevealTitle(state, kTitleSequence[i]);
+    if (!RevealTitle(state, kTitleSequence[i])) return false;
     if (i == 0 && state.slow) return false;
   }
   return true;
@@ -111,28 +136,39 @@ int StartMenu(IntroState& state) {
 
 }  // namespace
 
-int ChooseEffectNumber(double secondsSinceMidnight) {
-  const auto seed = static_cast<std::uint_fast32_t>(std::llround(std::fabs(secondsSinceMidnight) * 1000.0));
-  std::minstd_rand random(seed);
+int ChooseEffectNumber(std::uint64_t seed) {
+  std::mt19937_64 random(seed);
   std::uniform_int_distribution<int> pick(1, kShowEffectCount);
   return pick(random);
 }
 
+std::uint64_t ShowSeed() {
+  std::random_device device;
+  const std::uint64_t drawn = (std::uint64_t{device()} << 32) ^ device();
+  // Where the random source is not truly random, the time still tells runs apart.
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return drawn ^ (now * 0x9E3779B97F4A7C15ull);
+}
+
 int NextRevealDelay(int delay) { return static_cast<int>(RoundHalfEven(delay - delay / 5.0)); }
 
-int RunIntro(Context& ctx) {
+int RunIntro(Context& ctx) { return RunIntroSeeded(ctx, ShowSeed()); }
+
+int RunIntroSeeded(Context& ctx, std::uint64_t seed) {
   IntroState state(ctx);
   ClearScreen(state.console, state.console.textAttribute);
   // A cursor blinking over the title screens would spoil them; the main menu gets it back.
   state.console.SetCursorVisible(false);
   ctx.clock.Pause(kOpeningWait);
-  state.effectNumber = ChooseEffectNumber(ctx.clock.SecondsSinceMidnight());
+  state.effectNumber = ChooseEffectNumber(seed);
+  state.settings = ReadSettings(ctx.files).settings;
+  RemoveLeftovers(state);
   const std::string_view failure = MarkOpenFailure(MarkOpen(ctx.files));
   if (!failure.empty()) return EndWithLine(state, {failure}, 1);
   state.console.OpenScreenLibrary(kScreenLibraryName);
   state.delay = FirstRevealDelay(state);
   UseColourSetting(state);
-  if (PlayShow(state)) ctx.clock.Pause(kClosingPause);
+  if (PlayShow(state)) PauseUntilEnter(ctx, kClosingPause);
   return StartMenu(state);
 }
 

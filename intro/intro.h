@@ -3,6 +3,7 @@
 // screens with one reveal effect chosen at random for the whole show, and starts the main
 // menu program.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/context.h"
@@ -16,17 +17,17 @@ inline constexpr std::array<std::string_view, 8> kTitleSequence = {"INTRO4", "IN
 // show stops after it.
 inline constexpr double kSlowRevealSeconds = 0.8;
 
-// The one-line messages the program ends with when it cannot go on.
-inline constexpr std::string_view kSettingsDamagedMessage =
-    " The settings file AN-4.DAT is damaged; it was left as it is ";
-inline constexpr std::string_view kSettingsNotWrittenMessage = " The settings file AN-4.DAT could not be written ";
 
-// The effect number, 1 to 18 equally likely, for random numbers seeded from the clock.
-int ChooseEffectNumber(double secondsSinceMidnight);
+// The effect number, 1 to 18 equally likely, drawn with random numbers from `seed`.
+int ChooseEffectNumber(std::uint64_t seed);
+// A seed no two runs share: the system's random source, mixed with the time.
+std::uint64_t ShowSeed();
 
 // The reveal delay of the next screen: 20 per cent smaller, rounded to a whole number.
 int NextRevealDelay(int delay);
 
 int RunIntro(Context& ctx);
+// The same run with the show's effect drawn from `seed`.
+int RunIntroSeeded(Context& ctx, std::uint64_t seed);
 
 }  // namespace numora

@@ -272,6 +272,10 @@ void RevealAll(ShowEffect effect, const OffScreenPage& page, ScreenCells screen)
   std::visit([&](auto named) { RevealAll(named, page, screen); }, effect);
 }
 
+double RevealPause(ShowEffect effect, int delay) {
+  return std::visit([&](auto named) { return RevealPause(named, delay); }, effect);
+}
+
 void Reveal(ShowEffect effect, Context& ctx, const OffScreenPage& page, int delay) {
   std::visit([&](auto named) { Reveal(named, ctx, page, delay); }, effect);
 }

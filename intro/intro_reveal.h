@@ -63,6 +63,7 @@ ShowEffect ShowEffectNumbered(int number);
 int RevealStepCount(ShowEffect effect);
 void RevealStep(ShowEffect effect, int step, const OffScreenPage& page, ScreenCells screen);
 void RevealAll(ShowEffect effect, const OffScreenPage& page, ScreenCells screen);
+double RevealPause(ShowEffect effect, int delay);
 void Reveal(ShowEffect effect, Context& ctx, const OffScreenPage& page, int delay);
 
 }  // namespace numora

@@ -7,6 +7,7 @@
 #include "common/reveal.h"
 #include "menu/feature_menus.h"
 #include "menu/menu_steps.h"
+#include "menu/choose_draws.h"
 
 namespace numora {
 
@@ -107,16 +108,19 @@ void EditorMenu(MenuRun& run) {
 }
 
 void ChooseDrawsMenu(MenuRun& run) {
-  run.featureTitle = " CHOOSE DRAWS ";
-  run.console.ShowScreen(0, 0, "MNCHOOS");
-  Key key = run.ctx.keyboard.WaitKey();
-  run.SetTextColour(7, 0, kColourNormal);
-  while (true) {
+  // The draws features end in the menu loop or back here.
+  FeatureEnd end = FeatureEnd::kChooseDrawsMenu;
+  while (end == FeatureEnd::kChooseDrawsMenu) {
+    run.featureTitle = " CHOOSE DRAWS ";
+    run.console.ShowScreen(0, 0, "MNCHOOS");
+    Key key = run.ctx.keyboard.WaitKey();
+    run.SetTextColour(7, 0, kColourNormal);
+    while (!IsKey(key, kEsc) && !IsKey(key, kEnter) && !IsKey(key, '1') && !IsKey(key, '2')) {
+      PlayErrorTune(run.ctx);
+      key = run.ctx.keyboard.WaitKey();
+    }
     if (IsKey(key, kEsc)) return;
-    // Typed-in (Enter or 1) and random (2) draws are not here yet: back to the menu loop.
-    if (IsKey(key, kEnter) || IsKey(key, '1') || IsKey(key, '2')) return;
-    PlayErrorTune(run.ctx);
-    key = run.ctx.keyboard.WaitKey();
+    end = IsKey(key, '2') ? RandomDraws(run) : UserDraws(run);
   }
 }
 

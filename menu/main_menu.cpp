@@ -1,12 +1,15 @@
 // Start-up and the menu loop of the main menu program.
 #include "menu/main_menu.h"
 
+#include "common/binomial.h"
 #include "common/number_text.h"
 #include "common/program_frame.h"
 #include "menu/feature_menus.h"
 #include "menu/lottery_files_menu.h"
 #include "menu/main_menu_procedure.h"
 #include "menu/menu_steps.h"
+#include "menu/check_draws.h"
+#include "menu/delete_number_sets.h"
 #include "menu/odds.h"
 
 namespace numora {
@@ -15,8 +18,12 @@ namespace {
 
 constexpr std::string_view kClosedMessage = "   Type ZEVX to run Numora Expert Edition ";
 constexpr int kClosedMessageColumn = 10;
+constexpr std::uint8_t kBlankScreen = 0x07;
 
+// A prefix that leads outside the working folder is damaged settings: the drive prompt, as for a
+// drive without lottery files.
 bool DataOnDrive(const MenuRun& run) {
+  if (!DataPrefixInside(run.ctx.files, run.settings.dataPrefix)) return false;
   return run.ctx.files.Search(run.settings.dataPrefix + std::string(kDrawFilePattern)).Next().has_value();
 }
 
@@ -28,7 +35,7 @@ void ReadCurrentLotteryAtStart(MenuRun& run) {
 std::string OddsTextOf(const CurrentLottery& lottery) {
   // No lottery selected: nothing to compute.
   if (lottery.highestNumber <= 0) return "0";
-  return OddsText(OddsValue(lottery.drawSize, lottery.highestNumber));
+  return ShownOddsText(lottery.drawSize, lottery.highestNumber, kShownOddsWidth);
 }
 
 // The feature a choice of the main menu procedure names; an exit status when the program ends.
@@ -43,7 +50,8 @@ ExitStatus Dispatch(MenuRun& run, long choice) {
     case 2: return AnalysisMenu(run);
     case 3: EditorMenu(run); return std::nullopt;
     case 4: ChooseDrawsMenu(run); return std::nullopt;
-    // Checking (5) and deleting (6) the player's number sets are not here yet: back to the menu.
+    case 5: CheckMyDraws(run); return std::nullopt;
+    case 6: DeleteNumberSets(run); return std::nullopt;
     default: return std::nullopt;
   }
 }
@@ -51,13 +59,17 @@ ExitStatus Dispatch(MenuRun& run, long choice) {
 // Opens the program, offers the drive selection when the data drive holds no lottery, reads the
 // current lottery's header into the settings and works out its odds.
 ExitStatus StartUp(MenuRun& run) {
-  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedMessage, kClosedMessageColumn}, false})) {
+  if (const ExitStatus stop = OpenProgram(run, {ClosingText{kClosedMessage, kClosedMessageColumn}})) {
     return stop;
   }
   run.revealDelay = static_cast<int>(RoundHalfEven(run.console.MachineSpeed().delay * 0.8));
   run.console.EnableBlink();
   // Offered once: whatever the user picks, start-up goes on with the prefix as it then stands.
-  if (!DataOnDrive(run)) DriveSelection(run, true);
+  // The screen is cleared first: it still holds what the program before left.
+  if (!DataOnDrive(run)) {
+    ClearScreen(run.console, kBlankScreen);
+    DriveSelection(run, true);
+  }
   ReadCurrentLotteryAtStart(run);
   SaveSettings(run);
   run.SetTextColour(7, 1);
@@ -72,11 +84,11 @@ int RunMainMenu(Context& ctx) {
   MenuRun run(ctx);
   if (const ExitStatus stop = StartUp(run)) return *stop;
   while (true) {
-    const std::optional<std::string> choice = MainMenuProcedure(run);
-    if (!choice) return 0;
+    const MainMenuOutcome outcome = MainMenuProcedure(run);
+    if (outcome.end) return *outcome.end;
     ReadLotteryHeader(run, false);
     PlaySelectionChime(run);
-    if (const ExitStatus stop = Dispatch(run, WholeValue(*choice))) return *stop;
+    if (const ExitStatus stop = Dispatch(run, WholeValue(outcome.choice))) return *stop;
   }
 }
 

@@ -1,5 +1,6 @@
 // The main menu procedure: the main menu screen with the current lottery, its sub-menus, the
 // settings menu, the odds screen, the quit dialog and the quit procedure.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr std::string_view kGoodLuck = " G O O D  L U C K ! ";
 constexpr std::string_view kGoodBye = "  Type <ZEV> to run this program the next time ";
+// The frame columns of the CURRENT LOTTERY box.
+constexpr int kLotteryBoxLeft = 60;
+constexpr int kLotteryBoxRight = 80;
+// Each step of the banner's sweeps stays this long on the screen, so that the user sees it.
+constexpr double kSweepStepSeconds = 0.02;
 
 // A sub-menu key gives a choice for the menu loop or starts a program.
 struct SubMenuKey {
@@ -58,16 +64,21 @@ void ShowMainMenuScreen(MenuRun& run) {
 }
 
 // The current lottery over the main menu screen: drive, name, draws, latest date, odds.
+// Texts of any length (a long prefix, a hand-made header) stop at the box's right frame.
 void PrintLotteryInformation(MenuRun& run) {
   const CurrentLottery& lottery = run.lottery;
-  PrintItem(run, DriveText(run), 12, 65, 14, 4, kColourReverse);
-  PrintItem(run, DisplayName(lottery.name), 13, 62, 10, 4, kColourNormal);
-  PrintItem(run, NumberText(lottery.DrawCount()), 14, 62, 3, 4, kColourNormal);
-  PrintItem(run, lottery.latestDate, 15, 71, 3, 4, kColourNormal);
-  PrintAtCursor(run, NumberItem(lottery.drawSize), 16, 72, 3, 4, kColourReverse);
-  PrintAtCursor(run, NumberItem(lottery.highestNumber), 17, 72, 3, 4, kColourReverse);
+  const auto inBox = [](std::string_view text, int column) {
+    return std::string(text.substr(0, static_cast<std::size_t>(kLotteryBoxRight - column)));
+  };
+  PrintItem(run, inBox(DriveText(run), 65), 12, 65, 14, 4, kColourReverse);
+  PrintItem(run, inBox(DisplayName(lottery.name), 62), 13, 62, 10, 4, kColourNormal);
+  PrintItem(run, inBox(NumberText(lottery.DrawCount()), 62), 14, 62, 3, 4, kColourNormal);
+  PrintItem(run, inBox(lottery.latestDate, 71), 15, 71, 3, 4, kColourNormal);
+  PrintAtCursor(run, inBox(NumberItem(lottery.drawSize), 72), 16, 72, 3, 4, kColourReverse);
+  PrintAtCursor(run, inBox(NumberItem(lottery.highestNumber), 72), 17, 72, 3, 4, kColourReverse);
   const std::string& odds = lottery.oddsText;
-  PrintAtCursor(run, odds + " ", 21, 69 - HalfLength(odds), 0, 4, kColourReverse);
+  const int oddsColumn = std::max(kLotteryBoxLeft + 1, 69 - HalfLength(odds));
+  PrintAtCursor(run, inBox(odds + " ", oddsColumn), 21, oddsColumn, 0, 4, kColourReverse);
   run.SetTextColour(7, 1, kColourNormal);
 }
 
@@ -205,17 +216,24 @@ void SweepBanner(MenuRun& run, int foreground, int mode) {
     const auto at = static_cast<std::size_t>(i);
     run.console.PrintAt(kGoodLuck.substr(at - 1, 1), 0, 11, 31 + i, lit);
     run.console.PrintAt(kGoodLuck.substr(at - 2, 1), 0, 11, 30 + i, plain);
+    run.ctx.display.Present();
+    run.ctx.clock.Pause(kSweepStepSeconds);
   }
 }
 
-void QuitProcedure(MenuRun& run) {
+// Marks the suite closed and says good-bye; the exit status. A suite that could not be marked
+// closed is not left as if it were: the line says so and the status is 1.
+int QuitProcedure(MenuRun& run) {
   run.SetTextColour(0, 0, kColourNormal);
   const MarkResult marked = MarkClosed(run.ctx.files);
-  if (marked.error != dos_error::kNone) PlayErrorTune(run.ctx);
+  if (!marked.written) {
+    PlayErrorTune(run.ctx);
+    return EndWithLine(run, {kSettingsNotWrittenMessage}, 1);
+  }
   run.console.PrintAt(kGoodLuck, 0, 11, 32, run.RuleColour(7, 4, kColourReverse));
   SweepBanner(run, 14, kColourNormal);
   SweepBanner(run, 15, kColourNormal);
-  ShowClosingLine(run.console, kGoodBye, 15);
+  return EndWithLine(run, {kGoodBye, 15}, 0);
 }
 
 // --- Keys of the main menu ---
@@ -270,7 +288,7 @@ MainKeyResult DispatchMainMenuKey(MenuRun& run, const Key& key) {
 
 }  // namespace
 
-std::optional<std::string> MainMenuProcedure(MenuRun& run) {
+MainMenuOutcome MainMenuProcedure(MenuRun& run) {
   run.console.SetCursorVisible(false);
   RereadSettings(run);
   ShowMainMenuScreen(run);
@@ -278,15 +296,12 @@ std::optional<std::string> MainMenuProcedure(MenuRun& run) {
     PrintLotteryInformation(run);
     const Key key = WaitMainMenuKey(run);
     if (IsKey(key, kEsc)) {
-      if (QuitConfirmed(run)) {
-        QuitProcedure(run);
-        return std::nullopt;
-      }
+      if (QuitConfirmed(run)) return {{}, QuitProcedure(run)};
       ShowMainMenuScreen(run);
       continue;
     }
     MainKeyResult result = DispatchMainMenuKey(run, key);
-    if (result.outcome == KeyOutcome::kChoice) return std::move(result.choice);
+    if (result.outcome == KeyOutcome::kChoice) return {std::move(result.choice), std::nullopt};
     if (result.outcome == KeyOutcome::kShowMenuAgain) ShowMainMenuScreen(run);
   }
 }

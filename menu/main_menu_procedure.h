@@ -7,7 +7,11 @@
 
 namespace numora {
 
-// The choice, or nullopt when the user quit.
-std::optional<std::string> MainMenuProcedure(MenuRun& run);
+// What the procedure ends with: the user's choice, or, after the quit, the end of the program.
+struct MainMenuOutcome {
+  std::string choice;
+  ExitStatus end;  // set when the user quit: the program's exit status
+};
+MainMenuOutcome MainMenuProcedure(MenuRun& run);
 
 }  // namespace numora

@@ -7,6 +7,7 @@
 
 #include "common/drawfile.h"
 #include "common/program_frame.h"
+#include "menu/number_set_state.h"
 
 namespace numora {
 
@@ -14,6 +15,9 @@ inline constexpr std::string_view kSelectionChime = "MS O4 C8P18C18C18G1";
 // Played by checking the player's draws on a big win.
 inline constexpr std::string_view kWinFanfare =
     "MB T 180MN O3 G4 G8 G8 O4 C8 O3 G8 O4 C8 E8 C8 E8 G2MLG8G#32A32B32O5C2";
+
+// The odds text fits the CURRENT LOTTERY box with a blank either side of it.
+inline constexpr std::size_t kShownOddsWidth = 17;
 
 // The current lottery as the header of its draw history file describes it.
 struct CurrentLottery {
@@ -38,6 +42,7 @@ struct MenuRun : ProgramFrame {
   bool mainMenuShown = false;  // the split-open reveal plays only the first time
   DrawFile drawFile;
   std::string featureTitle;
+  NumberSetState numberSets;
 };
 
 }  // namespace numora

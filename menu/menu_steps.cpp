@@ -5,12 +5,13 @@
 
 namespace numora {
 
-void SaveSettings(MenuRun& run) {
+bool SaveSettings(MenuRun& run) {
   const int error = WriteSettings(run.ctx.files, run.settings);
-  if (error == dos_error::kNone) return;
+  if (error == dos_error::kNone) return true;
   PlayErrorTune(run.ctx);
   run.console.PrintAt(" Cannot write AN-4.DAT (DOS error " + std::to_string(error) + "): settings not saved ", 0,
                       kRows, 1, run.Reverse(15, 4));
+  return false;
 }
 
 void CommitColour(MenuRun& run) {
@@ -55,7 +56,10 @@ void SetDarkShadow(MenuRun& run) { run.console.SetShadow(0, static_cast<std::uin
 
 void StartFromMenu(MenuRun& run, std::string_view programName) {
   CommitColour(run);
-  SaveSettings(run);
+  if (!SaveSettings(run)) {
+    run.ctx.keyboard.WaitKey();
+    return;
+  }
   run.drawFile.Close();
   ShowLoadingScreen(run.console);
   run.console.ShadowOff();
@@ -64,7 +68,7 @@ void StartFromMenu(MenuRun& run, std::string_view programName) {
 }
 
 bool ProgramPresent(const MenuRun& run, std::string_view exeName) {
-  return run.ctx.files.ProgramPresent(exeName);
+  return run.ctx.launcher.IsInstalled(exeName);
 }
 
 void PlaySelectionChime(MenuRun& run) {

@@ -9,8 +9,8 @@
 namespace numora {
 
 // --- Settings ---
-// Writes the settings as held; a failed write is reported on row 25.
-void SaveSettings(MenuRun& run);
+// Writes the settings as held; false when the write failed, which is then reported on row 25.
+bool SaveSettings(MenuRun& run);
 // Puts a toggled colour setting into field 6.
 void CommitColour(MenuRun& run);
 // Reads the settings file again; a file gone missing keeps the fields held.
@@ -32,9 +32,10 @@ void SetDarkShadow(MenuRun& run);
 // --- Other programs ---
 // Writes the settings, closes the draw file, shows the loading screen, closes the library and
 // starts the program. Returns only when the start failed: then the error tune has played and
-// the library is open again, and the caller goes back to the menu.
+// the library is open again, and the caller goes back to the menu. Settings that cannot be
+// written start nothing: the program would run on the old ones; the message waits for a key.
 void StartFromMenu(MenuRun& run, std::string_view programName);
-// Whether NAME.EXE is in the current directory.
+// Whether NAME.EXE is installed with the suite; files in the working folder do not count.
 bool ProgramPresent(const MenuRun& run, std::string_view exeName);
 
 // The selection chime, unless the sound is off.

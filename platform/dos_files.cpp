@@ -2,6 +2,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,18 @@ void SyncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);  // best effort: the rename is done, a failure here loses nothing now
   ::close(fd);
+}
+
+// Renames a filled temporary file over its target; when the filling (`error`) or the rename
+// failed, the temporary file goes and the target stays as it was.
+int PutInPlace(const fs::path& temporary, const fs::path& target, int error) {
+  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
+  if (error != dos_error::kNone) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(target.parent_path());
+  return dos_error::kNone;
 }
 
 FoundFile MakeHit(std::string name, const struct stat& st) {
@@ -138,7 +151,15 @@ DirectorySearch DosFiles::Search(std::string_view pattern, std::uint8_t attribut
 }
 
 RecordFile DosFiles::OpenRecords(std::string_view dosName, int recordLength, int* error) const {
-  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error);
+  return RecordFile::OpenOrCreate(HostPath(dosName), recordLength, error, gate_);
+}
+
+RecordFile DosFiles::OpenExistingRecords(std::string_view dosName, int recordLength, int* error) const {
+  return RecordFile::OpenIfExists(HostPath(dosName), recordLength, error, gate_);
+}
+
+void DosFiles::BeforeWrite() const {
+  if (gate_) gate_->BeforeWrite();
 }
 
 std::optional<std::string> DosFiles::ReadWhole(std::string_view dosName) const {
@@ -173,15 +194,131 @@ int DosFiles::ReplaceWhole(std::string_view dosName, std::string_view bytes) con
   if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return dos_error::kAccessDenied;
   fs::path temporary;
   int fd = -1;
+  BeforeWrite();
+  const SignalsHeld held;
   if (int error = CreateTemporary(target, temporary, fd); error != dos_error::kNone) return error;
   int error = FillTemporary(fd, bytes, old && S_ISREG(old->st_mode) ? old : std::nullopt);
-  if (error == dos_error::kNone && ::rename(temporary.c_str(), target.c_str()) != 0) error = DosErrorFromErrno(errno);
-  if (error != dos_error::kNone) {
-    ::unlink(temporary.c_str());
-    return error;
+  // A cut here (a kill between the two steps) leaves the old file and a stray temporary one.
+  if (error == dos_error::kNone) BeforeWrite();
+  return PutInPlace(temporary, target, error);
+}
+
+ReplacementFile DosFiles::BeginReplace(std::string_view dosName, int* error) const {
+  ReplacementFile file;
+  auto fail = [&](int code) {
+    if (error) *error = code;
+    return ReplacementFile{};
+  };
+  fs::path target = HostPath(dosName);
+  std::error_code ec;
+  // Renaming over a link would replace the link; write where it points instead.
+  if (fs::is_symlink(target, ec)) {
+    if (fs::path real = fs::canonical(target, ec); !ec) target = real;
   }
-  SyncFolder(target.parent_path());
-  return dos_error::kNone;
+  const auto old = StatOf(target);
+  if (old && S_ISREG(old->st_mode) && IsReadOnly(*old)) return fail(dos_error::kAccessDenied);
+  // The replacement keeps the permissions of the file it replaces.
+  BeforeWrite();
+  if (int code = CreateTemporary(target, file.temporary_, file.fd_); code != dos_error::kNone) return fail(code);
+  file.target_ = target;
+  file.gate_ = gate_;
+  if (old && S_ISREG(old->st_mode)) {
+    file.keepMode_ = true;
+    file.keptMode_ = old->st_mode & 07777;
+  }
+  if (error) *error = dos_error::kNone;
+  return file;
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept { *this = std::move(other); }
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    fd_ = std::exchange(other.fd_, -1);
+    gate_ = other.gate_;
+    error_ = other.error_;
+    keepMode_ = other.keepMode_;
+    keptMode_ = other.keptMode_;
+    offset_ = other.offset_;
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+    buffer_ = std::move(other.buffer_);
+  }
+  return *this;
+}
+
+ReplacementFile::~ReplacementFile() { Abandon(); }
+
+void ReplacementFile::Write(std::string_view bytes) {
+  if (fd_ < 0 || error_ != dos_error::kNone) return;
+  buffer_.append(bytes);
+  if (buffer_.size() >= (1u << 16)) Flush();
+}
+
+void ReplacementFile::Flush() {
+  if (error_ == dos_error::kNone && !buffer_.empty()) {
+    if (gate_) gate_->BeforeWrite();
+    const SignalsHeld held;
+    error_ = WriteAll(fd_, buffer_, static_cast<off_t>(offset_));
+    offset_ += static_cast<std::int64_t>(buffer_.size());
+  }
+  buffer_.clear();
+}
+
+int ReplacementFile::Commit() {
+  if (fd_ < 0) return dos_error::kAccessDenied;
+  Flush();
+  // A cut from here on (a kill before the rename) leaves the old file and a stray temporary one.
+  if (gate_ && error_ == dos_error::kNone) gate_->BeforeWrite();
+  const SignalsHeld held;
+  int error = error_;
+  if (error == dos_error::kNone && keepMode_ && ::fchmod(fd_, keptMode_) != 0) error = DosErrorFromErrno(errno);
+  if (error == dos_error::kNone && ::fsync(fd_) != 0) error = DosErrorFromErrno(errno);
+  if (::close(std::exchange(fd_, -1)) != 0 && error == dos_error::kNone) error = DosErrorFromErrno(errno);
+  return PutInPlace(temporary_, target_, error);
+}
+
+void ReplacementFile::Abandon() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
+  buffer_.clear();
+}
+
+namespace {
+
+// The process id in a temporary file's name ".NAME.<pid>.<stamp>.tmp", or 0 when it is not one.
+pid_t TemporaryOwner(std::string_view name) {
+  if (name.size() < 6 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
+  name.remove_suffix(4);
+  const std::size_t stampDot = name.rfind('.');
+  if (stampDot == std::string_view::npos || stampDot == 0) return 0;
+  const std::size_t pidDot = name.rfind('.', stampDot - 1);
+  if (pidDot == std::string_view::npos || pidDot == 0) return 0;
+  const std::string_view pid = name.substr(pidDot + 1, stampDot - pidDot - 1);
+  const std::string_view stamp = name.substr(stampDot + 1);
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 19 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(pid) || !digits(stamp) || pid.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int DosFiles::RemoveStaleTemporaries(std::string_view prefix) const {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(PrefixFolder(prefix), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const pid_t owner = TemporaryOwner(it->path().filename().string());
+    if (owner <= 0 || ProcessRuns(owner)) continue;
+    if (const auto st = StatOf(it->path()); !st || !S_ISREG(st->st_mode)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 int DosFiles::Delete(std::string_view dosName) const {
@@ -191,6 +328,7 @@ int DosFiles::Delete(std::string_view dosName) const {
   if (S_ISDIR(st.st_mode)) return dos_error::kAccessDenied;
   // DOS refuses to delete a read-only file; a link is judged by what it points to.
   if (const auto target = StatOf(path); target && IsReadOnly(*target)) return dos_error::kAccessDenied;
+  BeforeWrite();
   if (::unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
   return dos_error::kNone;
 }

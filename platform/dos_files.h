@@ -11,6 +11,7 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_names.h"
 #include "platform/record_file.h"
+#include "platform/write_gate.h"
 
 namespace numora {
 
@@ -34,6 +35,41 @@ class DirectorySearch {
   friend class DosFiles;
   std::vector<FoundFile> hits_;
   std::size_t next_ = 0;
+};
+
+// A whole-file replacement written piece by piece: the bytes go to a temporary file in the
+// target's folder, which Commit renames over the target. Until then (and when anything fails)
+// the old file stays as it was; a replacement dropped without Commit leaves no trace.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ReplacementFile(ReplacementFile&&) noexcept;
+  ReplacementFile& operator=(ReplacementFile&&) noexcept;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  ~ReplacementFile();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Appends bytes; a failure is kept and reported by Commit.
+  void Write(std::string_view bytes);
+  // Writes out what is buffered, syncs and renames into place. Returns a dos_error code; on
+  // failure the temporary file is removed and the old file is untouched.
+  int Commit();
+  // Drops the temporary file.
+  void Abandon();
+
+ private:
+  friend class DosFiles;
+  void Flush();
+  int fd_ = -1;
+  WriteGate* gate_ = nullptr;
+  int error_ = 0;
+  bool keepMode_ = false;
+  unsigned keptMode_ = 0;
+  std::int64_t offset_ = 0;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::string buffer_;
 };
 
 class DosFiles {
@@ -62,17 +98,32 @@ class DosFiles {
 
   // Opens (creating when missing) a random-access file.
   RecordFile OpenRecords(std::string_view dosName, int recordLength, int* error = nullptr) const;
+  // Opens an existing random-access file; a missing one stays missing (error: file not found).
+  RecordFile OpenExistingRecords(std::string_view dosName, int recordLength, int* error = nullptr) const;
 
   // The whole file, or nullopt when it cannot be read.
   std::optional<std::string> ReadWhole(std::string_view dosName) const;
   // Replaces the whole file atomically (a temporary file in the same folder renamed into place).
   // Returns a dos_error code; on failure the old file is untouched.
   int ReplaceWhole(std::string_view dosName, std::string_view bytes) const;
+  // Starts replacing a whole file that is written piece by piece (see ReplacementFile); on
+  // failure the result is not open and `error` holds the dos_error code.
+  ReplacementFile BeginReplace(std::string_view dosName, int* error = nullptr) const;
   // Deletes a file; returns a dos_error code.
   int Delete(std::string_view dosName) const;
+  // Removes the temporary files ReplaceWhole left in the folder a prefix names ("C:", "D:\X\")
+  // when its process was killed: those whose process no longer runs. Those of a running process
+  // are kept. Returns how many went.
+  int RemoveStaleTemporaries(std::string_view prefix) const;
+
+  // Every later write of these files, and of the record files they open, passes the gate first
+  // (tests cut writes there); none by default.
+  void SetWriteGate(WriteGate* gate) { gate_ = gate; }
 
  private:
+  void BeforeWrite() const;
   std::filesystem::path current_;
+  WriteGate* gate_ = nullptr;
 };
 
 }  // namespace numora

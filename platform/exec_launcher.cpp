@@ -3,9 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -25,40 +23,55 @@ std::optional<std::filesystem::path> ExecutableIn(const std::filesystem::path& f
   return std::nullopt;
 }
 
+sigset_t TerminatingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) sigaddset(&signals, signal);
+  return signals;
+}
+
 }  // namespace
 
+std::filesystem::path InstallFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
 std::optional<std::filesystem::path> FindProgram(std::string_view programName,
-                                                 const std::filesystem::path& currentDirectory) {
+                                                 const std::filesystem::path& installFolder) {
+  // The programs name each other as DOS did, with or without the extension.
+  if (EndsWithIgnoringCase(programName, ".EXE")) programName.remove_suffix(4);
   // A program name is a plain name; anything with a path in it is not ours to run.
   if (programName.empty() || programName.find('/') != std::string_view::npos ||
       programName.find('\\') != std::string_view::npos || programName == "." || programName == "..") {
     return std::nullopt;
   }
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    if (auto found = ExecutableIn(self.parent_path(), programName)) return found;
-  }
-  if (auto found = ExecutableIn(currentDirectory, programName)) return found;
-  if (const char* path = std::getenv("PATH")) {
-    std::string_view rest = path;
-    while (!rest.empty()) {
-      const auto colon = rest.find(':');
-      const std::string_view folder = rest.substr(0, colon);
-      if (!folder.empty()) {
-        if (auto found = ExecutableIn(std::filesystem::path(folder), programName)) return found;
-      }
-      if (colon == std::string_view::npos) break;
-      rest.remove_prefix(colon + 1);
-    }
-  }
-  return std::nullopt;
+  if (installFolder.empty()) return std::nullopt;
+  return ExecutableIn(installFolder, programName);
+}
+
+void BlockTerminatingSignals() {
+  const sigset_t signals = TerminatingSignals();
+  sigprocmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void UnblockTerminatingSignals() {
+  const sigset_t signals = TerminatingSignals();
+  sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+bool ExecLauncher::IsInstalled(std::string_view programName) const {
+  return FindProgram(programName, install_).has_value();
 }
 
 int ExecLauncher::Start(std::string_view programName) {
-  const auto program = FindProgram(programName, current_);
+  const auto program = FindProgram(programName, install_);
   if (!program) return ENOENT;
   if (beforeStart_) beforeStart_(beforeStartData_);
+  // From here to the next program's terminal handlers, Ctrl+C waits: it must find a handler
+  // that puts the terminal back, not end a program that holds it raw.
+  BlockTerminatingSignals();
   const std::string name(programName);
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   // The terminal layer ignores SIGPIPE; a program started from here begins with the default.
@@ -70,6 +83,7 @@ int ExecLauncher::Start(std::string_view programName) {
   execv(program->c_str(), arguments);
   const int error = errno;
   sigaction(SIGPIPE, &pipeBefore, nullptr);
+  UnblockTerminatingSignals();
   return error;
 }
 

@@ -9,20 +9,31 @@
 
 namespace numora {
 
-// Where a program of that name is: next to the running executable, else in the current
-// directory, else on PATH. Names match case-insensitively inside a folder.
+// The folder the suite's programs are installed in: the running executable's.
+std::filesystem::path InstallFolder();
+
+// The installed program of that name in `installFolder` (an executable file, its name matched
+// case-insensitively, ".EXE" optional), or nullopt. Nothing else is looked at: not the working
+// folder, not PATH.
 std::optional<std::filesystem::path> FindProgram(std::string_view programName,
-                                                 const std::filesystem::path& currentDirectory);
+                                                 const std::filesystem::path& installFolder);
+
+// The signals that end a program, and Ctrl+Z. They stay blocked across the start of the next
+// program, so none can end it before its terminal handlers are installed; the terminal layer
+// unblocks them once its handlers are in place.
+void BlockTerminatingSignals();
+void UnblockTerminatingSignals();
 
 class ExecLauncher : public Launcher {
  public:
   // `beforeStart` brings the screen up to date; the terminal stays raw for the next program.
-  ExecLauncher(std::filesystem::path currentDirectory, void (*beforeStart)(void*), void* beforeStartData)
-      : current_(std::move(currentDirectory)), beforeStart_(beforeStart), beforeStartData_(beforeStartData) {}
+  ExecLauncher(std::filesystem::path installFolder, void (*beforeStart)(void*), void* beforeStartData)
+      : install_(std::move(installFolder)), beforeStart_(beforeStart), beforeStartData_(beforeStartData) {}
   int Start(std::string_view programName) override;
+  bool IsInstalled(std::string_view programName) const override;
 
  private:
-  std::filesystem::path current_;
+  std::filesystem::path install_;
   void (*beforeStart_)(void*);
   void* beforeStartData_;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/text_case.h"
 #include "platform/utf8.h"
 
 namespace numora {
@@ -290,7 +291,7 @@ Step ParseFront(std::string_view s, bool settled) {
 }  // namespace
 
 std::optional<Key> AltLetterKey(char letter) {
-  const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  const char upper = UpperAscii(letter);
   if (upper < 'A' || upper > 'Z') return std::nullopt;
   return ExtendedKey(kLetterScanCodes[static_cast<std::size_t>(upper - 'A')]);
 }

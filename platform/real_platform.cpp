@@ -39,7 +39,7 @@ int RunOnTerminal(ProgramMain program, const char* programName) {
   RealSpeaker speaker(1);
   RealPrinter printer(current);
   DosFiles files(current);
-  ExecLauncher launcher(current, PresentBeforeStart, &display);
+  ExecLauncher launcher(InstallFolder(), PresentBeforeStart, &display);
   Context context{display, keyboard, clock, speaker, printer, files, launcher};
   int status = 1;
   try {
@@ -47,7 +47,7 @@ int RunOnTerminal(ProgramMain program, const char* programName) {
     display.Present();
   } catch (const std::exception& error) {
     display.Present();
-    terminal.Restore();
+    terminal.Restore(Terminal::Ending::kAbnormal);
     std::fprintf(stderr, "%s: %s\n", programName, error.what());
     return 1;
   }

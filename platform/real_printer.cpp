@@ -85,9 +85,15 @@ void RealPrinter::EndReport() {
   const std::string text = ReportToUtf8(report_);
   report_.clear();
   reportOpen_ = false;
-  if (text.empty()) return;
-  if (ReadyDestination() && PrintJob(text)) return;
-  AppendToReportFile(text);
+  if (text.empty()) {
+    last_ = {};
+    return;
+  }
+  if (const auto destination = ReadyDestination(); destination && PrintJob(text)) {
+    last_ = {ReportDestination::Kind::kPrinter, *destination};
+    return;
+  }
+  last_ = {AppendToReportFile(text) ? ReportDestination::Kind::kReportFile : ReportDestination::Kind::kLost, {}};
 }
 
 std::optional<std::string> RealPrinter::ReadyDestination() {
@@ -119,9 +125,11 @@ bool RealPrinter::PrintJob(const std::string& text) {
   return false;
 }
 
-void RealPrinter::AppendToReportFile(const std::string& text) {
+bool RealPrinter::AppendToReportFile(const std::string& text) {
   std::ofstream file(folder_ / std::string(kReportFileName), std::ios::binary | std::ios::app);
   file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file.flush();
+  return static_cast<bool>(file);
 }
 
 }  // namespace numora

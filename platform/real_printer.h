@@ -14,8 +14,6 @@
 
 namespace numora {
 
-inline constexpr std::string_view kReportFileName = "PRINTOUT.TXT";
-
 // A report in code page 437 as UTF-8; CR, LF and form feed stay control codes.
 std::string ReportToUtf8(std::string_view report);
 
@@ -34,17 +32,19 @@ class RealPrinter final : public Printer {
   int Status() override;
   void Send(std::string_view text) override;
   void EndReport() override;
+  ReportDestination LastReportDestination() const override { return last_; }
 
  private:
   std::optional<std::string> ReadyDestination();
   std::optional<std::string> AskSpooler();
   bool PrintJob(const std::string& text);
-  void AppendToReportFile(const std::string& text);
+  bool AppendToReportFile(const std::string& text);
 
   std::filesystem::path folder_;
   std::unique_ptr<CommandRunner> runner_;
   std::string report_;
   bool reportOpen_ = false;
+  ReportDestination last_;
   // The spooler's answer is kept a few seconds: the programs may ask in a loop.
   std::optional<std::string> destination_;
   std::optional<std::chrono::steady_clock::time_point> askedAt_;

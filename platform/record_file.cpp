@@ -34,13 +34,16 @@ int OpenRecordsAt(const fs::path& path, int& fd) {
 }  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), recordLength_(std::exchange(other.recordLength_, 0)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      recordLength_(std::exchange(other.recordLength_, 0)),
+      gate_(std::exchange(other.gate_, nullptr)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
     recordLength_ = std::exchange(other.recordLength_, 0);
+    gate_ = std::exchange(other.gate_, nullptr);
   }
   return *this;
 }
@@ -58,6 +61,13 @@ std::uint32_t RecordFile::RecordCount() const {
   const auto length = static_cast<std::uint64_t>(recordLength_);
   const std::uint64_t count = (static_cast<std::uint64_t>(st.st_size) + length - 1) / length;
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, std::numeric_limits<std::uint32_t>::max()));
+}
+
+bool RecordFile::HoldsWhole(std::uint32_t record) const {
+  struct stat st{};
+  if (fd_ < 0 || record == 0 || ::fstat(fd_, &st) != 0) return false;
+  return static_cast<std::uint64_t>(record) * static_cast<std::uint64_t>(recordLength_) <=
+         static_cast<std::uint64_t>(st.st_size);
 }
 
 std::string RecordFile::Read(std::uint32_t record) const {
@@ -79,19 +89,35 @@ int RecordFile::Write(std::uint32_t record, std::string_view bytes) {
   if (record == 0) return dos_error::kWriteFault;  // records count from 1
   std::string padded(bytes.substr(0, static_cast<std::size_t>(recordLength_)));
   padded.resize(static_cast<std::size_t>(recordLength_), ' ');
+  if (gate_) gate_->BeforeWrite();
+  const SignalsHeld held;
   // An fd opened read-only (a read-only file) answers EBADF, which maps to access denied.
   return WriteAll(fd_, padded, static_cast<off_t>(record - 1) * recordLength_);
 }
 
-RecordFile RecordFile::OpenOrCreate(const std::filesystem::path& path, int recordLength, int* error) {
+RecordFile RecordFile::OpenOrCreate(const std::filesystem::path& path, int recordLength, int* error,
+                                    WriteGate* gate) {
   RecordFile file;
   int code = dos_error::kAccessDenied;
   if (recordLength > 0) {
     code = OpenRecordsAt(path, file.fd_);
-    if (code == dos_error::kNone) file.recordLength_ = recordLength;
+    if (code == dos_error::kNone) {
+      file.recordLength_ = recordLength;
+      file.gate_ = gate;
+    }
   }
   if (error) *error = code;
   return file;
+}
+
+RecordFile RecordFile::OpenIfExists(const std::filesystem::path& path, int recordLength, int* error,
+                                    WriteGate* gate) {
+  const auto st = StatOf(path);
+  if (!st) {
+    if (error) *error = errno == ENOENT ? MissingEntryError(path) : DosErrorFromErrno(errno);
+    return RecordFile();
+  }
+  return OpenOrCreate(path, recordLength, error, gate);
 }
 
 }  // namespace numora

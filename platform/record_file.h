@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/write_gate.h"
+
 namespace numora {
 
 // A random-access file of fixed-length records, counted from 1.
@@ -21,6 +23,8 @@ class RecordFile {
   int RecordLength() const { return recordLength_; }
   // Records the file holds (a last partial record counts).
   std::uint32_t RecordCount() const;
+  // Whether all bytes of record n lie inside the file.
+  bool HoldsWhole(std::uint32_t record) const;
   // Record n (from 1); bytes past the end of the file read as zero bytes.
   std::string Read(std::uint32_t record) const;
   // Writes record n (padded with blanks or cut to the record length); extends the file when
@@ -30,11 +34,16 @@ class RecordFile {
 
   // Opens (creating when missing) a random-access file; never creates a folder (a missing drive
   // folder stays an empty drive). `error` gets a dos_error code.
-  static RecordFile OpenOrCreate(const std::filesystem::path& path, int recordLength, int* error);
+  static RecordFile OpenOrCreate(const std::filesystem::path& path, int recordLength, int* error,
+                                 WriteGate* gate = nullptr);
+  // Opens an existing file only: opening for reading never creates one.
+  static RecordFile OpenIfExists(const std::filesystem::path& path, int recordLength, int* error,
+                                 WriteGate* gate = nullptr);
 
  private:
   int fd_ = -1;
   int recordLength_ = 0;
+  WriteGate* gate_ = nullptr;
 };
 
 }  // namespace numora

@@ -1,6 +1,8 @@
 #pragma once
 // Turns page 0 of video memory into terminal output, sending only what differs from what the
-// terminal already shows.
+// terminal already shows: runs of blanks as erase sequences in their background colour (the
+// terminal erases with the current background, as xterm, tmux and every modern terminal do), a
+// repeated character as one character and a repeat, and the cheapest cursor move.
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,7 @@ struct ShownScreen {
 
 struct RenderOptions {
   bool trueColour = false;  // send the exact PC palette as 24-bit colours
+  bool repeat = false;      // the terminal repeats the last character (REP, "ESC [ n b")
 };
 
 // The SGR parameters (without "\x1B[" and "m") that switch the terminal from attribute `from`
@@ -31,10 +34,15 @@ struct RenderOptions {
 std::string SgrChange(int from, int to, bool blinkEnabled, const RenderOptions& options);
 
 // Appends to `out` what brings the terminal from `shown` to page 0 and the cursor of `video`,
-// and records the new state in `shown`. Sends nothing when nothing changed.
+// and records the new state in `shown`. Sends nothing when nothing changed. When the terminal's
+// content is unknown it is cleared first (in the screen's commonest background when the window
+// is the screen's size, so that the blanks in it cost nothing).
 void RenderDifference(const VideoMemory& video, ShownScreen& shown, const RenderOptions& options, std::string& out);
 
 // Whether the terminal says it takes 24-bit colour (COLORTERM).
 bool TerminalHasTrueColour();
+
+// Whether the terminal is one known to repeat characters: tmux, xterm, foot, kitty.
+bool TerminalOffersRepeat();
 
 }  // namespace numora

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/exec_launcher.h"
+
 namespace numora {
 
 namespace {
@@ -25,8 +27,11 @@ struct EmergencyState {
 };
 EmergencyState emergency;
 
-// Reset colours, show the cursor in its normal shape, and leave the screen below the picture.
-constexpr char kResetBytes[] = "\x1B[0m\x1B[0 q\x1B[?25h\r\n";
+// Reset colours and show the cursor in its normal shape.
+constexpr char kResetBytes[] = "\x1B[0m\x1B[0 q\x1B[?25h";
+// After an abnormal end the cursor may be anywhere in the picture: the shell's prompt goes on
+// a clean line below its 25 rows.
+constexpr char kBelowScreenBytes[] = "\x1B[0m\x1B[0 q\x1B[?25h\x1B[25;1H\r\n";
 
 void WriteAll(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -74,7 +79,7 @@ void EmergencyRestore() {
   if (!emergency.active) return;
   tcsetattr(STDIN_FILENO, TCSANOW, &emergency.originalModes);
   tcflush(STDIN_FILENO, TCIFLUSH);
-  WriteWithoutWaiting(STDOUT_FILENO, kResetBytes, sizeof kResetBytes - 1);
+  WriteWithoutWaiting(STDOUT_FILENO, kBelowScreenBytes, sizeof kBelowScreenBytes - 1);
 }
 
 void OnFatalSignal(int signal) {
@@ -149,18 +154,27 @@ Terminal::Terminal(SharedScreen& shared) : shared_(shared) {
   Install(SIGWINCH, OnWindowChange, SA_RESTART);
   Install(SIGPIPE, SIG_IGN, 0);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &emergency.rawModes);
+  // The program that started this one blocked them across the start; one that came meanwhile
+  // is acted on now, by the handlers above.
+  UnblockTerminatingSignals();
 }
 
 Terminal::~Terminal() { Restore(); }
 
-void Terminal::Restore() {
+void Terminal::Restore(Ending ending) {
   if (restored_) return;
   restored_ = true;
   emergency.active = 0;
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH}) Install(signal, SIG_DFL, 0);
-  WriteAll(STDOUT_FILENO, "\x1B[0m\x1B[0 q\x1B[?25h", 15);
+  if (ending == Ending::kAbnormal) {
+    WriteAll(STDOUT_FILENO, kBelowScreenBytes, sizeof kBelowScreenBytes - 1);
+  } else {
+    WriteAll(STDOUT_FILENO, kResetBytes, sizeof kResetBytes - 1);
+  }
   tcsetattr(STDIN_FILENO, TCSADRAIN, &shared_.originalModes);
 }
+
+void Terminal::DiscardInput() const { tcflush(STDIN_FILENO, TCIFLUSH); }
 
 Terminal::Size Terminal::WindowSize() const {
   winsize size{};

@@ -37,8 +37,13 @@ class Terminal {
   // Reads what input is waiting, without blocking; nullopt when the terminal hung up.
   std::optional<std::string> ReadInput() const;
 
-  // Puts the terminal back as the chain's first program found it. Called once at the end.
-  void Restore();
+  // Throws away what was typed and not yet read.
+  void DiscardInput() const;
+
+  // Puts the terminal back as the chain's first program found it. Called once at the end; after
+  // an abnormal end the cursor is also put below the picture, so the prompt starts on a clean line.
+  enum class Ending { kNormal, kAbnormal };
+  void Restore(Ending ending = Ending::kNormal);
 
  private:
   SharedScreen& shared_;

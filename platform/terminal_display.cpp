@@ -4,6 +4,7 @@ namespace numora {
 
 TerminalDisplay::TerminalDisplay(SharedScreen& shared, Terminal& terminal) : shared_(shared), terminal_(terminal) {
   options_.trueColour = TerminalHasTrueColour();
+  options_.repeat = TerminalOffersRepeat();
 }
 
 void TerminalDisplay::Invalidate() {
@@ -16,14 +17,17 @@ void TerminalDisplay::WaitForRoom() {
   Terminal::Size asked{0, 0};
   for (;;) {
     const Terminal::Size size = terminal_.WindowSize();
-    if (size.columns >= kColumns && size.rows >= kRows) return;
+    if (size.columns >= kColumns && size.rows >= kRows) {
+      // Keys typed at the request were typed at no screen of the program's: they are dropped.
+      if (asked.columns != 0) terminal_.DiscardInput();
+      return;
+    }
     if (size.columns != asked.columns || size.rows != asked.rows) {
       terminal_.Write("\x1B[0m\x1B[H\x1B[2JPlease make the window at least 80 x 25 (it is " +
                       std::to_string(size.columns) + " x " + std::to_string(size.rows) + ").");
       asked = size;
       Invalidate();
     }
-    // Keys typed meanwhile stay in the terminal's buffer for the program.
     terminal_.WaitForResize(std::chrono::milliseconds(500));
   }
 }
@@ -38,8 +42,6 @@ void TerminalDisplay::Present() {
   shown.windowRows = size.rows;
   out_.clear();
   // A terminal whose content is unknown is cleared first, so nothing stale stays beside the picture.
-  if (!shared_.shown.valid) out_ = "\x1B[0m\x1B[H\x1B[2J";
-  if (!shared_.shown.valid) shared_.shown.attribute = -1;
   RenderDifference(shared_.video, shared_.shown, options_, out_);
   if (!out_.empty()) terminal_.Write(out_);
 }

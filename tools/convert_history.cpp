@@ -8,62 +8,34 @@
 //   convert_history ny_lotto659_history.csv     shipped/NY6-59.ZEV "NY 6/59"
 //   convert_history ny_take5_539_history.csv    shipped/NY5-39.ZEV "NY 5/39"
 // A file with any refused row is not written at all, so a sample never silently lacks draws.
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <system_error>
+#include <vector>
 
-#include "tools/history_csv.h"
+#include "common/results_csv.h"
+#include "platform/dos_files.h"
 
 namespace {
 
-namespace csv = numora::history_csv;
+namespace csv = numora::results_csv;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+  return numora::DosFiles(std::filesystem::absolute(path).parent_path()).ReadWhole(path.filename().string());
 }
 
-// Written beside the target and renamed into place, so a failed run leaves the old file whole.
-bool WriteFileWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
-}
-
-void ReportErrors(const std::string& input, const std::vector<std::string>& errors) {
-  for (const auto& error : errors) std::cerr << input << ": " << error << '\n';
+void ReportRefused(const std::string& input, const csv::ResultsRead& read) {
+  if (!read.readable) std::cerr << input << ": " << read.problem << '\n';
+  for (const auto& row : read.refused) std::cerr << input << ": line " << row.line << ": " << row.why << '\n';
   std::cerr << input << ": nothing written\n";
 }
 
 int Convert(const std::string& input, const std::string& output, const std::string& displayName) {
-  if (displayName.empty() || displayName.size() > csv::DisplayNameWidth()) {
-    std::cerr << "convert_history: the display name must have 1 to " << csv::DisplayNameWidth()
-              << " characters\n";
+  const auto nameWidth = static_cast<std::size_t>(numora::FieldSpan(numora::kNameField).width);
+  if (displayName.empty() || displayName.size() > nameWidth) {
+    std::cerr << "convert_history: the display name must have 1 to " << nameWidth << " characters\n";
     return 2;
   }
   const auto text = ReadFile(input);
@@ -71,24 +43,30 @@ int Convert(const std::string& input, const std::string& output, const std::stri
     std::cerr << input << ": cannot be read\n";
     return 1;
   }
-  auto parsed = csv::ParseHistory(*text);
-  const auto latest = csv::LatestInDateOrder(std::move(parsed.draws), csv::kMostDraws, parsed.errors);
-  if (!parsed.errors.empty()) {
-    ReportErrors(input, parsed.errors);
+  const auto read = csv::ReadResults(*text);
+  if (!read.readable || !read.refused.empty()) {
+    ReportRefused(input, read);
     return 1;
   }
-  if (latest.empty()) {
+  if (read.draws.empty()) {
     std::cerr << input << ": holds no draws; nothing written\n";
     return 1;
   }
-  const auto game = csv::GameOf(parsed.layout);
-  if (!WriteFileWhole(output, csv::DrawHistoryFile(latest, game, displayName))) {
+  const std::size_t keep = std::min(read.draws.size(), csv::kMostDrawsKept);
+  std::vector<numora::DrawRecord> records;
+  for (std::size_t i = read.draws.size() - keep; i < read.draws.size(); ++i) {
+    records.push_back(csv::DrawRecordOf(read.draws[i]));
+  }
+  const auto header = csv::HeaderRecordOf(keep + 1, read.drawSize, read.highestSeen, displayName);
+  const std::filesystem::path out = std::filesystem::absolute(output);
+  if (numora::WriteDrawHistory(numora::DosFiles(out.parent_path()), out.filename().string(), header, records) !=
+      numora::dos_error::kNone) {
     std::cerr << output << ": cannot be written\n";
     return 1;
   }
-  std::cout << output << ": " << latest.size() << " draws of " << game.drawSize << " from 1 to "
-            << game.highest << ", " << csv::DateField(latest.front()) << " to "
-            << csv::DateField(latest.back()) << '\n';
+  std::cout << output << ": " << keep << " draws of " << read.drawSize << " from 1 to " << read.highestSeen
+            << ", " << numora::StoredDateText(read.draws[read.draws.size() - keep].date) << " to "
+            << numora::StoredDateText(read.draws.back().date) << '\n';
   return 0;
 }
 

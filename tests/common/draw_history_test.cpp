@@ -38,13 +38,14 @@ TEST(DrawHistory, LoadsTheCurrentLotteryAndNeverANameThatIsNotAPlainDosName) {
   dir.Write("LOTTO.ZEV", std::string(39, ' ') + std::string(39, ' '));
   dir.Write("OTHER.ZEV", std::string(39, ' '));
   Settings settings;
+  settings.dataPrefix = "C:";
   settings.drawFileName = "LOTTO.ZEV";
   EXPECT_EQ(DrawHistory::Load(files, settings).RecordsHeld(), 2);
   for (const std::string name : {"../OTHER.ZEV", "SUB/OTHER.ZEV", "OTHER.ZEV/"}) {
     settings.drawFileName = name;
     EXPECT_EQ(DrawHistory::Load(files, settings).RecordsHeld(), 0) << name;
   }
-  EXPECT_EQ(CurrentDrawFilePath(settings), std::nullopt);
+  EXPECT_EQ(CurrentDrawFilePath(files, settings), std::nullopt);
 }
 
 }  // namespace

@@ -166,16 +166,21 @@ TEST_F(DrawFileTest, AGarbageCountIsRepairedKeepingTheRestOfTheHeader) {
   EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 1"));
 }
 
-TEST_F(DrawFileTest, AMissingFileIsCreatedEmptyAndReadsAsALotteryWithoutDraws) {
+TEST_F(DrawFileTest, AMissingFileReadsAsALotteryWithoutDrawsAndIsCreatedOnlyWhenAsked) {
   int error = -1;
-  DrawFile file = DrawFile::Open(files, "C:", "NEW.ZEV", &error);
-  EXPECT_EQ(error, dos_error::kNone);
-  ASSERT_TRUE(file.IsOpen());
-  EXPECT_TRUE(dir.Exists("NEW.ZEV"));
-  const DrawHeader header = file.ReadHeaderRepairingCount();
+  DrawFile reading = DrawFile::Open(files, "C:", "NEW.ZEV", &error);
+  EXPECT_EQ(error, dos_error::kFileNotFound);
+  EXPECT_FALSE(reading.IsOpen());
+  const DrawHeader header = reading.ReadHeaderRepairingCount();
   EXPECT_EQ(header.recordCount, 1);
   EXPECT_EQ(DisplayName(header.name), "No File");
-  EXPECT_EQ(file.LatestDrawDate(header), "NONE");
+  EXPECT_EQ(reading.LatestDrawDate(header), "NONE");
+  EXPECT_FALSE(dir.Exists("NEW.ZEV"));
+
+  DrawFile writing = DrawFile::Open(files, "C:", "NEW.ZEV", &error, WhenMissing::kCreate);
+  EXPECT_EQ(error, dos_error::kNone);
+  ASSERT_TRUE(writing.IsOpen());
+  EXPECT_TRUE(dir.Exists("NEW.ZEV"));
 }
 
 TEST_F(DrawFileTest, TheLatestDrawFollowsTheCountNotTheFileLength) {
@@ -189,18 +194,19 @@ TEST_F(DrawFileTest, TheLatestDrawFollowsTheCountNotTheFileLength) {
 }
 
 TEST_F(DrawFileTest, ReadsPastTheEndGiveZeroBytes) {
-  // A count larger than its records, and a last record cut short.
+  // A count larger than its records, and a last record cut short: the count is bounded by the
+  // records held.
   dir.Write("LOTTO.ZEV", HeaderBytes(" 5") + DrawBytes("1/2/91").substr(0, 20));
   const DrawFile file = OpenLotto();
   const DrawHeader header = file.ReadHeader();
-  EXPECT_EQ(header.DrawCount(), 4);
+  EXPECT_EQ(header.DrawCount(), 1);
   EXPECT_EQ(file.ReadDraw(1).Bytes(), DrawBytes("1/2/91").substr(0, 20) + std::string(19, '\0'));
   EXPECT_EQ(file.ReadDraw(1).Number(6), 6);
   EXPECT_TRUE(DrawIncomplete(file.ReadDraw(1), 7));
   const DrawRecord beyond = file.ReadDraw(4);
   EXPECT_EQ(beyond.Bytes(), std::string(39, '\0'));
   EXPECT_TRUE(DrawIncomplete(beyond, 6));
-  EXPECT_EQ(file.LatestDrawDate(header), std::string(8, '\0'));
+  EXPECT_EQ(file.LatestDrawDate(header), std::string(8, '\0'));  // the cut record's date
   EXPECT_EQ(file.Read(0).Bytes(), std::string(39, '\0'));
   EXPECT_EQ(file.Read(-7).Bytes(), std::string(39, '\0'));
 }
@@ -249,6 +255,145 @@ TEST_F(DrawFileTest, ANameThatIsNotAPlainDosNameIsNotOpened) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "X.ZEV"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A damaged count never hides draws the file holds, and never reaches past them.
+struct CountCase {
+  const char* name;
+  const char* storedCount;
+  int draws;         // draw records after the header
+  int blanksAfter;   // blank records after them, as deletions leave them
+  long trusted;
+};
+
+class TrustedCountTest : public DrawFileTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(TrustedCountTest, TheCountIsBoundedByTheRecordsHeld) {
+  const CountCase& c = GetParam();
+  std::string bytes = HeaderBytes(c.storedCount);
+  for (int draw = 0; draw < c.draws; ++draw) bytes += DrawBytes("1/2/91");
+  for (int blank = 0; blank < c.blanksAfter; ++blank) bytes += std::string(kDrawRecordLength, blank % 2 ? '\0' : ' ');
+  dir.Write("LOTTO.ZEV", bytes);
+  DrawFile file = OpenLotto();
+  EXPECT_EQ(file.ReadHeader().recordCount, c.trusted);
+  // The main menu's repair never writes " 1" over a file that holds draws.
+  EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, c.trusted == 0 ? 1 : c.trusted);
+  file.Close();
+  if (c.trusted != 0) {
+    EXPECT_EQ(dir.Read("LOTTO.ZEV"), bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, TrustedCountTest,
+    ::testing::Values(CountCase{"TextWithDraws", "abc", 3, 0, 4}, CountCase{"ZeroWithDrawsAndBlanks", " 0", 3, 2, 4},
+                      CountCase{"NegativeWithDraws", "-5", 2, 0, 3}, CountCase{"TextWithoutDraws", "abc", 0, 2, 0},
+                      CountCase{"LargerThanTheRecords", " 999", 99, 0, 100},
+                      CountCase{"HugeCount", "9E18", 4, 0, 5}, CountCase{"OneIsTrusted", " 1", 3, 0, 1},
+                      CountCase{"SmallerIsTrusted", " 3", 4, 0, 3}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST(DrawHeader, DrawSizeAndHighestAreHeldToWhatARecordCanHold) {
+  const auto header = [](std::string_view size, std::string_view highest) {
+    DrawRecord record;
+    record.SetField(kDrawSizeField, size);
+    record.SetField(kHighestField, highest);
+    return HeaderOf(record);
+  };
+  EXPECT_FALSE(header(" 6", " 49").outOfRange);
+  EXPECT_EQ(header(" 6", " 49").highestNumber, 49);
+  EXPECT_EQ(header(" 6", "9E9").highestNumber, 99);
+  EXPECT_TRUE(header(" 6", "9E9").outOfRange);
+  EXPECT_EQ(header(" 6", "-3").highestNumber, 0);
+  EXPECT_TRUE(header(" 6", "-3").outOfRange);
+  EXPECT_EQ(header("1E8", " 49").drawSize, 10);
+  EXPECT_TRUE(header("1E8", " 49").outOfRange);
+  EXPECT_FALSE(header("", "").outOfRange);  // a new, empty header is no damage
+}
+
+TEST_F(DrawFileTest, AChangeOfSeveralRecordsLeavesTheOldFileOrTheNewOneWhereverItIsCut) {
+  const std::string old = HeaderBytes(" 3") + DrawBytes("1/1/91") + DrawBytes("2/2/91");
+  // An insertion above draw 1: draws move down, a blank draw, the new count.
+  const std::vector<RecordWrite> writes = {{4, DrawRecord::FromBytes(DrawBytes("2/2/91"))},
+                                           {3, DrawRecord::FromBytes(DrawBytes("1/1/91"))},
+                                           {2, DrawRecord()},
+                                           {1, DrawRecord::FromBytes(HeaderBytes(" 4"))}};
+  const std::string changed = HeaderBytes(" 4") + std::string(39, ' ') + DrawBytes("1/1/91") + DrawBytes("2/2/91");
+  for (int cut = 1;; ++cut) {
+    dir.Write("LOTTO.ZEV", old);
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    DrawFile file = OpenLotto();
+    bool finished = false;
+    try {
+      finished = file.WriteTogether(writes) == dos_error::kNone;
+    } catch (const WriteCut&) {
+    }
+    files.SetWriteGate(nullptr);
+    file.Close();
+    const std::string now = dir.Read("LOTTO.ZEV");
+    if (finished) {
+      EXPECT_EQ(now, changed);
+      break;
+    }
+    EXPECT_EQ(now, old) << "cut at write " << cut;
+    ASSERT_LT(cut, 10);
+  }
+}
+
+TEST_F(DrawFileTest, AChangeThatFailsLeavesTheFileExactlyAsItWas) {
+  const std::string old = HeaderBytes(" 2") + DrawBytes("1/1/91").substr(0, 30);
+  dir.Write("LOTTO.ZEV", old);
+  std::filesystem::permissions(dir.path() / "LOTTO.ZEV", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  DrawFile file = OpenLotto();
+  EXPECT_NE(file.WriteTogether({{3, DrawRecord()}, {1, DrawRecord::FromBytes(HeaderBytes(" 3"))}}), dos_error::kNone);
+  EXPECT_NE(file.WriteTogether({{1, DrawRecord::FromBytes(HeaderBytes(" 9"))}}), dos_error::kNone);
+  file.Close();
+  EXPECT_EQ(dir.Read("LOTTO.ZEV"), old);
+}
+
+TEST_F(DrawFileTest, OneRecordInsideTheFileIsWrittenInPlace) {
+  dir.Write("LOTTO.ZEV", HeaderBytes(" 2") + DrawBytes("1/1/91"));
+  DrawFile file = OpenLotto();
+  const auto inode = [&] { return std::filesystem::hard_link_count(dir.path() / "LOTTO.ZEV"); };
+  std::filesystem::create_hard_link(dir.path() / "LOTTO.ZEV", dir.path() / "SAME.ZEV");
+  ASSERT_EQ(file.WriteTogether({{2, DrawRecord::FromBytes(DrawBytes("3/3/93"))}}), dos_error::kNone);
+  EXPECT_EQ(inode(), 2u);  // still the same file
+  EXPECT_EQ(dir.Read("SAME.ZEV"), HeaderBytes(" 2") + DrawBytes("3/3/93"));
+  // Appending extends the file: the whole history is replaced, and the file reopened.
+  ASSERT_EQ(file.WriteTogether({{3, DrawRecord()}, {1, DrawRecord::FromBytes(HeaderBytes(" 3"))}}), dos_error::kNone);
+  EXPECT_EQ(file.ReadHeader().recordCount, 3);
+  EXPECT_EQ(inode(), 1u);
+  EXPECT_EQ(dir.Read("LOTTO.ZEV"), HeaderBytes(" 3") + DrawBytes("3/3/93") + std::string(39, ' '));
+}
+
+
+TEST(DataPrefix, OnlyDrivesAndFoldersInsideTheWorkingFolder) {
+  testing::TempDir dir;
+  testing::TempDir outside;
+  const DosFiles files(dir.path());
+  std::filesystem::create_directories(dir.path() / "D" / "LOTTO");
+  // Drive A is a link that leads out of the working folder.
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "A");
+  const std::string hostFolder = outside.path().string() + "/";
+  struct Case {
+    std::string prefix;
+    bool inside;
+  };
+  for (const Case& c : {Case{"C:", true}, Case{"c:", true}, Case{"B:", true}, Case{"D:", true},
+                        Case{"D:\\LOTTO\\", true}, Case{"D:LOTTO\\", true}, Case{"C:\\", true},
+                        Case{"A:", false}, Case{"/x/", false}, Case{hostFolder, false}, Case{"..\\", false},
+                        Case{"C:..\\", false}, Case{"D:\\..\\..\\", false}, Case{"E:", false}, Case{"", false},
+                        Case{"C:LOTTO", false}, Case{"C:/tmp/", false}, Case{"C:\\A\\..\\", false}}) {
+    EXPECT_EQ(DataPrefixInside(files, c.prefix), c.inside) << c.prefix;
+  }
+  outside.Write("LOTTO.ZEV", std::string(39, 'x'));
+  EXPECT_EQ(DrawFilePath(files, hostFolder, "LOTTO.ZEV"), std::nullopt);
+  DrawFile file = DrawFile::Open(files, hostFolder, "LOTTO.ZEV");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.ReadHeaderRepairingCount().recordCount, 1);
+  EXPECT_EQ(outside.Read("LOTTO.ZEV"), std::string(39, 'x')) << "nothing outside is written";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/harness/harness.h"
 
 namespace numora {
@@ -103,6 +105,29 @@ TEST(Settings, DamagedTextsReadWhatIsThere) {
   }
 }
 
+TEST(Settings, ASaveCutAtAnyWriteLeavesTheOldFileOrTheNewOne) {
+  const Settings changed = ParseSettings(kLine).settings;
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 10);
+    TempDir dir;
+    DosFiles files(dir.path());
+    dir.Write("AN-4.DAT", "\"C:\",\"OLD.ZEV\"\r\n");
+    testing::CutWriteAt gate(cut);
+    files.SetWriteGate(&gate);
+    bool finished = false;
+    try {
+      finished = WriteSettings(files, changed) == dos_error::kNone;
+    } catch (const WriteCut&) {
+    }
+    const std::string now = dir.Read("AN-4.DAT");
+    if (finished) {
+      EXPECT_EQ(now, kLine);
+      break;
+    }
+    EXPECT_EQ(now, "\"C:\",\"OLD.ZEV\"\r\n") << cut;
+  }
+}
+
 TEST(Settings, MissingFileIsReportedAndNeverCreated) {
   TempDir dir;
   const DosFiles files(dir.path());
@@ -135,18 +160,36 @@ TEST(Settings, MarkOpenAndClosedChangeFieldTwelveAlone) {
   EXPECT_EQ(SettingsLine(ReadSettings(files).settings), kLine);
 }
 
-TEST(Settings, MarkingFillsAnIncompleteFileButLeavesADamagedOneAlone) {
+TEST(Settings, MarkingFillsAnIncompleteFileAndKeepsADamagedOneAsTheBackup) {
   TempDir dir;
   const DosFiles files(dir.path());
   dir.Write("AN-4.DAT", "\"D:\",\"X.ZEV\"\r\n");
   EXPECT_TRUE(MarkOpen(files).written);
   EXPECT_EQ(dir.Read("AN-4.DAT"), "\"D:\",\"X.ZEV\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"OPEN\"\r\n");
 
+  EXPECT_FALSE(dir.Exists("AN-4.BAK")) << "an incomplete file loses nothing";
+
   const std::string damaged = "\"C:\",\"X\"Y.ZEV\",\"CLOSED\"\r\n";
   dir.Write("AN-4.DAT", damaged);
   const MarkResult result = MarkOpen(files);
   EXPECT_EQ(result.state, SettingsState::kDamaged);
-  EXPECT_FALSE(result.written);
+  EXPECT_TRUE(result.written);
+  EXPECT_EQ(dir.Read("AN-4.BAK"), damaged);
+  EXPECT_EQ(ReadSettings(files).state, SettingsState::kRead);
+  EXPECT_EQ(ReadSettings(files).settings.menuMarker, "OPEN");
+  // Once: the rewritten file is sound, so later writes leave the backup as it is.
+  ASSERT_TRUE(MarkClosed(files).written);
+  EXPECT_EQ(dir.Read("AN-4.BAK"), damaged);
+}
+
+TEST(Settings, ADamagedFileWhoseBackupCannotBeWrittenIsNotReplaced) {
+  TempDir dir;
+  const DosFiles files(dir.path());
+  const std::string damaged = "\"C:\",\"X.ZEV\r\n";
+  dir.Write("AN-4.DAT", damaged);
+  dir.Write("AN-4.BAK", "older");
+  std::filesystem::permissions(dir.path() / "AN-4.BAK", std::filesystem::perms::owner_read);
+  EXPECT_NE(WriteSettings(files, ParseSettings(kLine).settings), dos_error::kNone);
   EXPECT_EQ(dir.Read("AN-4.DAT"), damaged);
 }
 

@@ -258,5 +258,18 @@ TEST_F(DrySpellList, MonochromeUsesGreyOnBlackAndReverse) {
   EXPECT_EQ(h.Attr(16, 76), 0x70);
 }
 
+
+TEST_F(DrySpellList, EachReportIsFollowedByWhereItWent) {
+  WriteNinetyNine();
+  h.printer.status = kNoPrinter;
+  std::vector<std::string> shown;
+  h.display.onPresent = [&] { shown.push_back(h.TrimmedRow(25)); };
+  Keys({Key("P"), kEnterKey, Key("P")});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), " Report saved to PRINTOUT.TXT in the Numora folder"), 2);
+  EXPECT_EQ(h.TrimmedRow(25), "  <Esc> = Menu          <P>rint     <?> = HELP!            <Enter> = Continue")
+      << ScreenDump(h);
+}
+
 }  // namespace
 }  // namespace numora::testing

@@ -67,14 +67,39 @@ TEST_F(DrySpellStartUp, AnyKeyAfterTooFewLeaves) {
 }
 
 TEST_F(DrySpellStartUp, CountFarBeyondTheRecordsStillComesToTheChart) {
-  // A damaged count of 9E18 with two draws: the scan reads only the records the file holds.
+  // A damaged count of 9E18 with two draws: the count is bounded by the records the file holds.
   WriteLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
   std::string bytes = h.dir.Read("LOTTO.ZEV");
   bytes.replace(0, 4, "9E18");
   h.dir.Write("LOTTO.ZEV", bytes);
   ASSERT_TRUE(Run().keysExhausted);
   EXPECT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);
-  EXPECT_EQ(h.Text(3, 65, 6), "- 8999");  // L - 1 drawings ago
+  EXPECT_EQ(h.Text(3, 65, 6), "- 1   ");  // L - 1 drawings ago, L = 2
+}
+
+TEST_F(DrySpellStartUp, AHeaderOutOfRangeIsSaidAndReadAsFarAsItFits) {
+  // A highest number of 9E9 or a draw size of 1E8 would size the tables by the header.
+  for (const char* field : {"9E9", "1E8"}) {
+    WriteLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+    std::string bytes = h.dir.Read("LOTTO.ZEV");
+    bytes.replace(field[0] == '9' ? 7 : 4, 3, field);
+    h.dir.Write("LOTTO.ZEV", bytes);
+    ASSERT_TRUE(Run().keysExhausted);
+    EXPECT_NE(h.Row(12).find("out of range"), std::string::npos) << field << "\n" << ScreenDump(h);
+    Keys({Key(1, kEnter)});
+    const RunResult result = Run();
+    EXPECT_TRUE(result.keysExhausted || result.started) << field;
+    EXPECT_EQ(h.Row(12).find("out of range"), std::string::npos) << field << "\n" << ScreenDump(h);
+  }
+}
+
+TEST_F(DrySpellStartUp, ADateLabelThatWouldComeFromTheHeaderStaysBlank) {
+  // Two draws: C = 3 and L = 2 give a label step of 0, so the step labels would read record 1.
+  WriteLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+  ASSERT_TRUE(Run().keysExhausted);
+  ASSERT_EQ(h.Char(2, 13), 0xDA) << ScreenDump(h);
+  for (int row : {7, 12, 17}) EXPECT_EQ(h.Text(row, 3, 8).find("Lotto"), std::string::npos) << row << "\n" << ScreenDump(h);
+  EXPECT_EQ(h.Text(22, 3, 2), "D2");
 }
 
 TEST_F(DrySpellStartUp, EscDuringTheProgressScreenGoesBackWithoutResults) {

@@ -20,18 +20,9 @@ wait_for_field() {  # wait_for_field N VALUE: until field N (trimmed) reads VALU
   fail "field $1 never became '$2' (it is '$(field "$1")')"
 }
 
-# From the main menu: sub-menu 1, the lottery-file functions, their sub-menu, then `key` there.
-# The menu throws away keys typed ahead, so each key waits until its screen is up and settled
-# (the main menu's first showing is revealed over half a second).
+# From the main menu: the lottery-file functions, their sub-menu, then `key` there.
 open_file_function() {  # open_file_function KEY
-  wait_for "Your choice:"
-  sleep 1
-  keys 1
-  wait_for "Lottery File Functions"
-  sleep 0.3
-  keys 1
-  wait_for "LOTTERY FILE FUNCTIONS"
-  sleep 0.3
+  open_lottery_files_menu
   keys 1
   wait_for "Create a new lottery file"
   sleep 0.3

@@ -32,7 +32,7 @@ run_intro() {
   local home=$1
   rm -f -- "$work/status"
   start_session \
-    "stty -a > '$work/stty-before'; PATH='$stubs':\"\$PATH\" NUMORA_HOME='$home' NUMORA_BUILD_DIR='$build' \
+    "stty -a > '$work/stty-before'; HOME='$work/user' PATH='$stubs':\"\$PATH\" NUMORA_HOME='$home' NUMORA_BUILD_DIR='$build' \
      bash '$source_dir/ZEV' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/stty-after'; sleep 60"
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The launcher on a fresh working directory and on one the user already has: the shipped files
-# are installed once and never replaced, the screen library always follows the build.
+# are installed once and never replaced, the screen library always follows the build, only the
+# programs and the screen library are built, and ZEV and ZEVX are linked into ~/.local/bin of a
+# temporary home once, never over a file the launcher did not make.
 # Runs with stand-ins for cmake and the build folder, so it needs no terminal and builds nothing.
 # Usage: launcher_first_run.sh BIN_DIR SOURCE_DIR
 set -euo pipefail
@@ -13,7 +15,8 @@ home="$work/numora home"
 build="$work/fake build"
 stubs="$work/stub tools"
 cmake_log="$work/cmake calls"
-mkdir -p -- "$build/bin" "$stubs"
+user_home="$work/user home"
+mkdir -p -- "$build/bin" "$stubs" "$user_home"
 
 fail() {  # no screen to show here
   printf 'FAIL: %s\n' "$*" >&2
@@ -28,7 +31,7 @@ printf 'library 1' >"$build/ANFIL.SLB"
 
 # $1: ZEV or ZEVX. Output on stdout, status as the launcher's.
 launch() {
-  PATH="$stubs:$PATH" CMAKE_LOG="$cmake_log" NUMORA_HOME="$home" NUMORA_BUILD_DIR="$build" \
+  HOME="$user_home" PATH="$stubs:$PATH" CMAKE_LOG="$cmake_log" NUMORA_HOME="$home" NUMORA_BUILD_DIR="$build" \
     NUMORA_LAUNCH_DRY_RUN=1 bash "$source_dir/$1" 2>"$work/stderr"
 }
 
@@ -50,8 +53,14 @@ trailing_blanks_cut() {
 # --- First run: everything shipped is installed as shipped.
 out=$(launch ZEV) || fail "first run failed: $(cat "$work/stderr")"
 [ "$out" = "would start $build/bin/ZEVINTRO in $home" ] || fail "first run said: $out"
-grep -qxF -- "-S $source_dir -B $build -G Ninja" "$cmake_log" || fail "not configured: $(cat "$cmake_log")"
-grep -qxF -- "--build $build" "$cmake_log" || fail "not built: $(cat "$cmake_log")"
+grep -qxF -- "-S $source_dir -B $build -G Ninja -DNUMORA_TESTS=OFF -DNUMORA_BENCH=OFF" "$cmake_log" ||
+  fail "not configured for the programs only: $(cat "$cmake_log")"
+grep -qxF -- "--build $build --target suite" "$cmake_log" || fail "not built: $(cat "$cmake_log")"
+for name in ZEV ZEVX; do
+  [ "$(readlink -- "$user_home/.local/bin/$name")" = "$source_dir/$name" ] || fail "$name not linked into ~/.local/bin"
+done
+[ "$(grep -c "linked ZEV ZEVX into $user_home/.local/bin" "$work/stderr")" -eq 1 ] ||
+  fail "the links were not announced once: $(cat "$work/stderr")"
 shipped_count=0
 for shipped in "$source_dir/shipped"/*; do
   name=${shipped##*/}
@@ -95,11 +104,22 @@ cmp -s -- "$settings" "$work/users settings" || fail "the user's AN-4.DAT was re
 [ ! -e "$home/CA6-49.ZEV" ] || fail "CA6-49.ZEV installed beside the user's ca6-49.zev"
 cmp -s -- "$source_dir/shipped/NUMFILS.DAT" "$home/NUMFILS.DAT" || fail "missing NUMFILS.DAT not installed"
 [ "$(cat -- "$home/ANFIL.SLB")" = "library 2" ] || fail "screen library not refreshed"
-[ "$(cat -- "$cmake_log")" = "--build $build" ] || fail "configured again: $(cat "$cmake_log")"
+[ "$(cat -- "$cmake_log")" = "--build $build --target suite" ] || fail "configured again: $(cat "$cmake_log")"
+! grep -q linked "$work/stderr" || fail "the links were announced again: $(cat "$work/stderr")"
 leftovers=$(find "$home" -name '*.installing.*')
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
 
+# --- A user whose ~/.local/bin already has a ZEVX of its own: that one stays, ZEV is linked.
+user_home="$work/other home"
+mkdir -p -- "$user_home/.local/bin"
+printf 'mine\n' >"$user_home/.local/bin/ZEVX"
+launch ZEV >/dev/null || fail "run with a ZEVX of the user's failed: $(cat "$work/stderr")"
+[ "$(cat -- "$user_home/.local/bin/ZEVX")" = mine ] || fail "the user's own ZEVX was replaced"
+[ "$(readlink -- "$user_home/.local/bin/ZEV")" = "$source_dir/ZEV" ] || fail "ZEV not linked beside the user's ZEVX"
+grep -q "ZEVX is not Numora's" "$work/stderr" || fail "the user's ZEVX was not mentioned: $(cat "$work/stderr")"
+
 # --- Without the introduction program the launcher says so in one line and fails.
+user_home="$work/user home"
 rm -- "$build/bin/ZEVINTRO"
 if launch ZEV >/dev/null; then fail "started without ZEVINTRO"; fi
 [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q ZEVINTRO "$work/stderr" || fail "message: $(cat "$work/stderr")"

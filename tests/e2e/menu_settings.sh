@@ -20,8 +20,13 @@ set_settings_field "$work/AN-4.DAT" 12 CLOSED
 set_settings_field "$work/AN-4.DAT" 9 " 1"
 [ "$(settings_field "$work/AN-4.DAT" 9)" = " 1" ] || fail "could not prepare help on"
 
+# A program named like a sibling that is not installed, in the working folder and on PATH: the
+# menu must never run it.
+printf '#!/bin/sh\ntouch "%s/planted-ran"\n' "$work" > "$work/zev-anlz"
+chmod +x "$work/zev-anlz"
+
 start_session \
-  "cd '$work' && stty -a > stty-before && '$bin/ZEVINTRO'; echo \$? > status; stty -a > stty-after; sleep 60"
+  "cd '$work' && stty -a > stty-before && PATH='$work':\$PATH '$bin/ZEVINTRO'; echo \$? > status; stty -a > stty-after; sleep 60"
 
 sleep 1.5
 keys Enter
@@ -31,6 +36,15 @@ wait_for "MAIN MENU"
 wait_for_row 12 "Drive C:"
 wait_for_row 14 " 998 draws on file"
 wait_for_row 21 "13,983,816"
+
+keys 2
+sleep 0.5
+keys 1
+wait_for "ZEV-ANLZ is not installed"
+[ ! -e "$work/planted-ran" ] || fail "the menu ran the zev-anlz planted in the working folder"
+wait_for "MAIN MENU"
+wait_for_row 21 "13,983,816"
+sleep 2  # the notice stands for a moment, then the menu takes keys again
 
 keys 5
 wait_for "SETTINGS"

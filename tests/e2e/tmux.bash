@@ -75,3 +75,17 @@ install_suite() {  # install_suite BIN_DIR SOURCE_DIR: the shipped files and the
 settings_field() {  # settings_field FILE N: field N (from 1) of a settings file, without quotes
   tr -d '\r' <"$1" | awk -F'","' -v n="$2" '{ gsub(/^"|"$/, ""); print $n }'
 }
+
+# From the main menu into the lottery-file functions menu: sub-menu 1, then its key 1. The menu
+# throws away keys typed ahead, so each key waits until its screen is up and settled (the main
+# menu's first showing is revealed over half a second).
+open_lottery_files_menu() {
+  wait_for "Your choice:"
+  sleep 1
+  keys 1
+  wait_for "Lottery File Functions"
+  sleep 0.3
+  keys 1
+  wait_for "LOTTERY FILE FUNCTIONS"
+  sleep 0.3
+}

@@ -1,9 +1,6 @@
 // Every change of the editor to the draw file, checked on the file's bytes and on the screen.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -426,45 +423,27 @@ TEST(EditorRefusals, ReadOnlyFileSaysSoAndKeepsEveryDraw) {
   }
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: a write past it fails as on a
-// full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST(EditorRefusals, FullDiskSaysSoAndAddsNothing) {
-  for (const bool insert : {false, true}) {
-    EditorRunFixture run(3);
-    const std::string before = run.FileBytes();
-    if (insert) {
-      run.Extended(kAltI);
-      run.Key('y');
-    } else {
-      run.Extended(scan::kDown, 3);
-      run.Key('=');
+  // Room for no byte more, and room for part of a record: either way the file stays as it was.
+  for (const std::size_t room : {0u, 5u}) {
+    for (const bool insert : {false, true}) {
+      EditorRunFixture run(3);
+      const std::string before = run.FileBytes();
+      if (insert) {
+        run.Extended(kAltI);
+        run.Key('y');
+      } else {
+        run.Extended(scan::kDown, 3);
+        run.Key('=');
+      }
+      {
+        const testing::FileSizeLimit limit(before.size() + room);
+        run.Run();
+      }
+      EXPECT_EQ(run.FileBytes(), before) << room;
+      EXPECT_NE(run.h.Row(24).find("disk is full"), std::string::npos) << ScreenDump(run.h);
+      EXPECT_EQ(run.h.Text(7, 16, 4), "LAST");
     }
-    {
-      const FileSizeLimit limit(before.size());
-      run.Run();
-    }
-    EXPECT_EQ(run.FileBytes(), before);
-    EXPECT_NE(run.h.Row(24).find("disk is full"), std::string::npos) << ScreenDump(run.h);
-    EXPECT_EQ(run.h.Text(7, 16, 4), "LAST");
   }
 }
 

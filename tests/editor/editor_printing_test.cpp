@@ -133,5 +133,26 @@ TEST(EditorHelp, LeavingHelpShowsTheListFromDrawOne) {
   }
 }
 
+
+TEST(EditorPrinting, TheBottomRowTellsForAMomentWhereTheReportWent) {
+  for (const bool printerReady : {true, false}) {
+    PrintRun run(3);
+    run.h.printer.status = printerReady ? kPrinterReady : kNoPrinter;
+    std::vector<std::string> shown;
+    run.h.display.onPresent = [&] { shown.push_back(run.h.TrimmedRow(25)); };
+    const std::string keyLine = [&] {
+      EditorRunFixture before(3);
+      before.Run();
+      return before.h.TrimmedRow(25);
+    }();
+    run.Key('P');
+    EXPECT_TRUE(run.Run().keysExhausted);
+    const std::string told = printerReady ? " Report sent to printer Office"
+                                          : " Report saved to PRINTOUT.TXT in the Numora folder";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), told), shown.end()) << told;
+    EXPECT_EQ(run.h.TrimmedRow(25), keyLine) << "the key line comes back" << ScreenDump(run.h);
+  }
+}
+
 }  // namespace
 }  // namespace numora::editor_test

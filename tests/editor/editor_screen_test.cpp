@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "platform/cp437.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace numora::editor_test {
@@ -321,6 +322,27 @@ TEST(EditorLeaving, MissingSettingsStopWithAMessage) {
   const RunResult result = run.Run();
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(run.h.Row(1).find("AN-4.DAT"), std::string::npos) << ScreenDump(run.h);
+}
+
+
+TEST(EditorScreen, HugeSettingsValuesStayInsideTheDrawsPanel) {
+  SettingsValues values;
+  values.highest = " 9E18";
+  values.drawSize = " 123456789012";
+  EditorRunFixture run(3, values);
+  EXPECT_TRUE(run.Run().keysExhausted);
+  const auto panelRow = [&](int row) { return Cp437ToUtf8(run.h.Text(row, 63, 18)); };
+  EXPECT_EQ(panelRow(6), "│# Draws = 3   │  ") << ScreenDump(run.h);
+  EXPECT_EQ(panelRow(7), "│   High = 9000│  ");
+  EXPECT_EQ(panelRow(8), "│  Drawing 1234│  ");
+}
+
+
+TEST(EditorScreen, TheFirstDrawOfANewLotteryClearsTheWholeNoDrawsMessage) {
+  EditorRunFixture run(0);
+  run.Key('=');
+  EXPECT_TRUE(run.Run().keysExhausted);
+  EXPECT_TRUE(Blank(run.h.Text(11, 12, 51))) << ScreenDump(run.h);
 }
 
 }  // namespace

@@ -97,9 +97,12 @@ TEST_F(FileManagerTest, MoreThanSixtyFilesListsTheFirstSixtyAndSaysTheRestStay) 
 
 TEST_F(FileManagerTest, NoFilesSaysSoAndReturnsToTheMenu) {
   WriteSettingsFile(" 2", "A.ZEV", "B:");
+  // What the main menu left: its loading screen.
+  for (int column = 1; column <= 80; ++column) h.display.Video().Put(10, column, 'L', 0x1E);
   const RunResult waiting = Run();  // no key yet: the message stands
   EXPECT_TRUE(waiting.keysExhausted);
-  EXPECT_EQ(h.Text(10, 20, 36), " Sorry, no files found on drive B:. ") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(10), std::string(19, ' ') + " Sorry, no files found on drive B:.") << ScreenDump(h);
+  EXPECT_EQ(h.TrimmedRow(12), std::string(19, ' ') + " Press any key to go back to the menu") << ScreenDump(h);
   h.keys.TypeText("x");
   const RunResult result = Run();
   EXPECT_EQ(result.started, "ZEVMNU2");
@@ -309,6 +312,18 @@ TEST_F(FileManagerTest, FailedStartOfTheMenuIsReported) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(h.launcher.failedStarts, std::vector<std::string>{"ZEVMNU2"});
   EXPECT_EQ(h.Text(1, 1, static_cast<int>(kMenuStartFailedMessage.size())), kMenuStartFailedMessage) << ScreenDump(h);
+}
+
+
+TEST_F(FileManagerTest, APrefixLeadingOutsideListsAndDeletesNothing) {
+  TempDir outside;
+  outside.Write("OTHER.ZEV", std::string(39, ' '));
+  WriteSettingsFile(" 2", "A.ZEV", outside.path().string() + "/");
+  h.keys.TypeText("1y");
+  const RunResult result = Run();
+  EXPECT_EQ(result.started, "ZEVMNU2");
+  EXPECT_TRUE(outside.Exists("OTHER.ZEV"));
+  EXPECT_EQ(h.launcher.failedStarts.size(), 0u);
 }
 
 }  // namespace

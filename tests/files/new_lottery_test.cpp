@@ -71,6 +71,16 @@ TEST_F(NewLotteryTest, CreatesTheFileWithACountOfOneAndMakesItCurrent) {
   EXPECT_EQ(h.dir.Read("AN-4.DAT"), SettingsLine(expected));
 }
 
+TEST_F(NewLotteryTest, DisplayNameTakesDigitsSlashAndDash) {
+  WriteSettingsFile(" 1");
+  Answers("can 6/49", "49", "6", "ca");
+  h.keys.Type(kEnterKey);
+  EXPECT_EQ(Run().started, "ZEVMNU2") << ScreenDump(h);
+  EXPECT_EQ(h.speaker.beeps, 0);
+  EXPECT_EQ(h.dir.Read("CA6-49.ZEV"), NewHeaderRecord("6", "49", "CAN 6/49").Bytes());
+  EXPECT_EQ(ParseSettings(h.dir.Read("AN-4.DAT")).settings.displayName, "CAN 6/49");
+}
+
 TEST_F(NewLotteryTest, ShowsTheAnswersAndTheFileNameBeforeTheConfirmation) {
   WriteSettingsFile(" 1");
   Answers("lotto", "39", "5", "ab");
@@ -271,6 +281,42 @@ TEST_F(NewLotteryTest, UnwritableDataFolderIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(folder / "AB6-49.ZEV")) << c.what;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                  ignored);
+  }
+}
+
+
+TEST(NewLotteryCrash, ACutAtAnyWriteLeavesNoEmptyOrHalfLotteryFile) {
+  Settings settings;
+  settings.dataPrefix = "C:";
+  settings.drawFileName = "A.ZEV";
+  settings.fileFunction = " 1";
+  settings.menuMarker = "OPEN";
+  const std::string header = NewHeaderRecord("6", "49", "PICK SIX").Bytes();
+  for (int cut = 1;; ++cut) {
+    ASSERT_LT(cut, 20) << "the creation never finished";
+    Harness h;
+    h.InstallScreenLibrary();
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    for (const char* answer : {"pick six", "49", "6", "ny", ""}) {
+      h.keys.TypeText(answer);
+      h.keys.Type(Key(1, kEnter));
+    }
+    CutWriteAt gate(cut);
+    h.files.SetWriteGate(&gate);
+    bool wasCut = false;
+    try {
+      h.Run(RunFileManager);
+    } catch (const WriteCut&) {
+      wasCut = true;
+    }
+    h.files.SetWriteGate(nullptr);
+    if (h.dir.Exists("NY6-49.ZEV")) {
+      EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header) << "cut at write " << cut;
+    }
+    if (!wasCut) {
+      EXPECT_EQ(h.dir.Read("NY6-49.ZEV"), header);
+      break;
+    }
   }
 }
 

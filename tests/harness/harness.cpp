@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "platform/text_case.h"
 
 namespace numora::testing {
 
@@ -104,6 +105,14 @@ int RecordingLauncher::Start(std::string_view programName) {
   throw ProgramStarted{std::string(programName)};
 }
 
+bool RecordingLauncher::IsInstalled(std::string_view programName) const {
+  if (EndsWithIgnoringCase(programName, ".EXE")) programName.remove_suffix(4);
+  for (const auto& name : installed) {
+    if (EqualsIgnoringCase(name, programName)) return true;
+  }
+  return false;
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "numora-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -148,6 +157,19 @@ RunResult Harness::Run(ProgramMain program) {
     result.keysExhausted = true;
   }
   return result;
+}
+
+bool Harness::RunCutAt(ProgramMain program, int n) {
+  CutWriteAt gate(n);
+  files.SetWriteGate(&gate);
+  bool cut = false;
+  try {
+    Run(program);
+  } catch (const WriteCut&) {
+    cut = true;
+  }
+  files.SetWriteGate(nullptr);
+  return cut;
 }
 
 std::string Harness::Row(int row) const { return Text(row, 1, kColumns); }

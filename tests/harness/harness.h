@@ -1,10 +1,14 @@
 #pragma once
 // Drives a whole program in-process: scripted keys, a fake clock, a temporary working
 // directory, and recording doubles for the speaker, printer and program starts.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,8 +80,13 @@ class FakeDisplay : public Display {
  public:
   FakeDisplay() { video_.Clear(); }
   VideoMemory& Video() override { return video_; }
-  void Present() override { ++presents; }
+  void Present() override {
+    ++presents;
+    if (onPresent) onPresent();
+  }
   int presents = 0;
+  // Called at every present: a test can see what stood on the screen for a moment only.
+  std::function<void()> onPresent;
 
  private:
   VideoMemory video_;
@@ -98,10 +107,16 @@ class RecordingPrinter : public Printer {
   void EndReport() override {
     reports.push_back(current);
     current.clear();
+    last = status == kPrinterReady ? ReportDestination{ReportDestination::Kind::kPrinter, printerName}
+                                   : ReportDestination{ReportDestination::Kind::kReportFile, {}};
   }
+  ReportDestination LastReportDestination() const override { return last; }
   // Everything sent, finished reports first.
   std::string AllText() const;
   int status = kPrinterReady;
+  // The printer a report goes to while the status is ready; otherwise it goes to PRINTOUT.TXT.
+  std::string printerName = "Office";
+  ReportDestination last;
   std::string current;
   std::vector<std::string> reports;
 };
@@ -109,8 +124,12 @@ class RecordingPrinter : public Printer {
 class RecordingLauncher : public Launcher {
  public:
   int Start(std::string_view programName) override;
+  // Whether the name is in `installed` (in any letter case, ".EXE" optional).
+  bool IsInstalled(std::string_view programName) const override;
   // Names that fail to start (as a sibling that is not installed); Start returns 2 for them.
   std::vector<std::string> missing;
+  // Programs installed with the suite besides the ones a test starts.
+  std::vector<std::string> installed;
   std::vector<std::string> failedStarts;
 };
 
@@ -130,6 +149,42 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Cuts the n-th write of the file layer (counted from 1), as a kill at that moment would: the
+// write does not happen and WriteCut unwinds the program.
+class CutWriteAt : public WriteGate {
+ public:
+  explicit CutWriteAt(int n) : left_(n) {}
+  void BeforeWrite() override {
+    if (--left_ == 0) throw WriteCut();
+  }
+
+ private:
+  int left_;
+};
+
+// A full disk while it lives: no file may grow past `bytes` (RLIMIT_FSIZE); a write beyond
+// fails with "disk full" instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 struct RunResult {
   std::optional<int> exitStatus;       // the run function returned
   std::optional<std::string> started;  // the program ended by starting this one
@@ -141,6 +196,9 @@ class Harness {
  public:
   Harness();
   RunResult Run(ProgramMain program);
+  // Runs the program with the n-th write of the file layer cut (CutWriteAt); true when the cut
+  // came, false when the run ended before that write.
+  bool RunCutAt(ProgramMain program, int n);
   // Copies the screen library the build made into the working directory.
   void InstallScreenLibrary() const;
 

@@ -31,8 +31,14 @@ struct IntroRun {
   explicit IntroRun(std::string_view colour = " 1") {
     h.dir.Write("AN-4.DAT", SettingsWithMarker("CLOSED", colour));
     h.InstallScreenLibrary();
+    // The show looks at the keys all the time; polls cost no time here, so what is not paused
+    // is the waiting for keys alone.
+    h.clock.tickPerReading = 0;
   }
-  testing::RunResult Run() { return h.Run(RunIntro); }
+  // A fixed seed: the same effect every time the test runs.
+  testing::RunResult Run() {
+    return h.Run([](Context& ctx) { return RunIntroSeeded(ctx, 7); });
+  }
   // Seconds the run took by the clock, and the part of it spent waiting for keys.
   double Elapsed() const { return h.clock.Now() - kStart; }
   double KeyWaiting() const { return Elapsed() - h.clock.TotalPaused(); }
@@ -194,16 +200,29 @@ TEST(Intro, MarksTheMenuOpenAndKeepsFieldsOneToEleven) {
   }
 }
 
+TEST(Intro, DamagedSettingsAreReadAsTheMainMenuReadsThemAndKeptAsTheBackup) {
+  const std::string twelve = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"CLOSED\"";
+  const std::string opened = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"OPEN\"\r\n";
+  for (const std::string& damaged : {twelve + ",\"L\"\r\n", twelve + "\r\n\"C:\"\r\n",
+                                     twelve.substr(0, twelve.size() - 1) + "\r\n"}) {
+    SCOPED_TRACE(damaged);
+    IntroRun run;
+    run.h.dir.Write("AN-4.DAT", damaged);
+    run.h.keys.Type(kEnterKey);
+    EXPECT_EQ(run.Run().started, "ZEVMNU2") << ScreenDump(run.h);
+    EXPECT_EQ(run.h.dir.Read("AN-4.DAT"), opened);
+    EXPECT_EQ(run.h.dir.Read("AN-4.BAK"), damaged);
+  }
+}
+
 TEST(Intro, StopsWithOneLineWhenTheSettingsCannotBeMarked) {
-  const std::string damaged = "\"C:\",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"K\",\"L\"\r\n";
   struct Case {
     const char* name;
     bool present;
     std::string content;
     std::string_view message;
   };
-  for (const Case& test : {Case{"missing", false, "", kSettingsMissingMessage},
-                           Case{"thirteen fields", true, damaged, kSettingsDamagedMessage}}) {
+  for (const Case& test : {Case{"missing", false, "", kSettingsMissingMessage}}) {
     SCOPED_TRACE(test.name);
     IntroRun run;
     std::filesystem::remove(run.h.dir.path() / "AN-4.DAT");
@@ -245,12 +264,32 @@ TEST(Intro, MissingLibraryShowsNothingAndStillStartsTheMenu) {
 TEST(IntroShow, EffectNumbersAreAllInRangeAndAllOccur) {
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
-    const int number = ChooseEffectNumber(i * 0.37);
+    const int number = ChooseEffectNumber(static_cast<std::uint64_t>(i));
     ASSERT_GE(number, 1);
     ASSERT_LE(number, 18);
     seen.insert(number);
   }
   EXPECT_EQ(seen.size(), 18u);
+}
+
+TEST(IntroShow, RunsStartedTogetherDrawDifferentSeeds) {
+  std::set<std::uint64_t> seeds;
+  for (int i = 0; i < 50; ++i) seeds.insert(ShowSeed());
+  EXPECT_EQ(seeds.size(), 50u);
+}
+
+TEST(Intro, EnterActsWithinAFrameDuringARevealAndTheClosingPause) {
+  IntroRun whole;
+  ASSERT_EQ(whole.Run().started, "ZEVMNU2");
+  const double showEnd = whole.Elapsed() - 1.0 - 2.5;  // before the closing pause and the last wait
+  for (const double enterAt : {1.1, showEnd + 1.0}) {
+    SCOPED_TRACE(enterAt);
+    IntroRun run;
+    run.h.keys.TypeAt(kEnterKey, kStart + enterAt);
+    EXPECT_EQ(run.Run().started, "ZEVMNU2");
+    // The show ends within a frame of the Enter, then the last wait runs its second.
+    EXPECT_NEAR(run.Elapsed(), enterAt + 1.0, 0.05) << ScreenDump(run.h);
+  }
 }
 
 TEST(IntroShow, RevealDelayShrinksByAFifthRounded) {

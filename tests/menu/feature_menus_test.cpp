@@ -14,7 +14,7 @@ TEST_F(FeatureMenus, AnalysisMenuShowsLine7OnlyWithThePositionProgram) {
 
   testing::Harness with;
   Prepare(with);
-  with.dir.Write("ZEV-POSN.EXE", "");
+  with.launcher.installed.push_back("ZEV-POSN");
   TypeInto(with, {"1", "2"});
   with.Run(RunMainMenu);
   EXPECT_EQ(with.Text(22, 25, 36), "  7  Draw Position Analysis         ") << ScreenDump(with);
@@ -50,12 +50,12 @@ TEST_F(FeatureMenus, EnterAfterTheAnalysisHelpOpensTheMenuAndEscGoesBack) {
   EXPECT_TRUE(back.Row(5).find("MAIN MENU") != std::string::npos) << ScreenDump(back);
 }
 
-TEST_F(FeatureMenus, ChooseDrawsMenuGoesBackToTheMenuLoopForNow) {
+TEST_F(FeatureMenus, ChooseDrawsMenuRefusesOtherKeysAndStartsTheDraws) {
   Keys({"3", "1", "z", "2"});
   const auto result = Run();
   EXPECT_TRUE(result.keysExhausted);
   EXPECT_EQ(ErrorTunes(), 1);
-  EXPECT_TRUE(ScreenShows("MAIN MENU")) << ScreenDump(h);
+  EXPECT_TRUE(ScreenShows("NEW OR CONTINUE")) << ScreenDump(h);
 }
 
 // --- Lottery-file functions ---
@@ -111,7 +111,7 @@ TEST_F(FeatureMenus, TranslateAndRewindAreRefusedUnlessInstalled) {
 }
 
 TEST_F(FeatureMenus, InstalledTranslateProgramGetsItsLineAndKey) {
-  h.dir.Write("ZEV-XLAT.EXE", "");
+  h.launcher.installed.push_back("ZEV-XLAT");
   Keys({"1", "1"});
   Run();
   EXPECT_EQ(h.Text(15, 12, 54), "           3   Translate files to/from other programs ") << ScreenDump(h);
@@ -119,8 +119,8 @@ TEST_F(FeatureMenus, InstalledTranslateProgramGetsItsLineAndKey) {
 
   testing::Harness run;
   Prepare(run);
-  run.dir.Write("ZEV-XLAT.EXE", "");
-  run.dir.Write("ZEV-RWND.EXE", "");
+  run.launcher.installed.push_back("ZEV-XLAT");
+  run.launcher.installed.push_back("ZEV-RWND");
   TypeInto(run, {"1", "1", "1", "4"});
   EXPECT_EQ(run.Run(RunMainMenu).started.value_or(""), "ZEV-RWND");
 }
@@ -138,30 +138,57 @@ TEST_F(FeatureMenus, HelpOfTheLotteryFileMenuSlidesInAndAnyKeyGoesBack) {
   EXPECT_TRUE(back.speaker.tunes.size() == 1) << "the chime only: any key leaves the help";
 }
 
-}  // namespace
-}  // namespace numora::menu_test
-
-namespace numora::menu_test {
-namespace {
 
 using WithoutLibrary = MenuTest;
 
-TEST_F(WithoutLibrary, FailedAnalysisHelpShowsItsCodeAndEndsTheProgram) {
-  std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
-  settings.help = " 1";
-  Keys({"1", "2"});
-  const auto result = Run();
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(h.Text(1, 1, 2), "-1") << ScreenDump(h);
-}
-
-TEST_F(WithoutLibrary, FailedSettingsScreenShowsItsCodeAndTheMenuGoesOn) {
+TEST_F(WithoutLibrary, StopsWithTheLineTheOtherProgramsGive) {
   std::filesystem::remove(h.dir.path() / "ANFIL.SLB");
   Keys({"5", "x", "2"});
-  Run();
-  EXPECT_EQ(h.Text(10, 1, 2), "-1") << ScreenDump(h);
-  EXPECT_EQ(FileSettings().sound, " 0") << "the keys still work";
-  EXPECT_GE(ErrorTunes(), 1);
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(h.TextRows(1, 2), (std::vector<std::string>{" The screen library ANFIL.SLB is missing", ""})) << ScreenDump(h);
+  EXPECT_EQ(FileSettings().sound, settings.sound) << "nothing was written";
+}
+
+
+// The settings file stays readable but cannot be replaced, as on a full disk.
+class UnwritableSettings : public MenuTest {
+ protected:
+  testing::RunResult RunLocked() {
+    h.dir.Write("AN-4.DAT", SettingsLine(settings));
+    std::filesystem::permissions(h.dir.path() / "AN-4.DAT", std::filesystem::perms::owner_read);
+    return h.Run(RunMainMenu);
+  }
+};
+
+TEST_F(UnwritableSettings, NoProgramStartsAndTheMessageWaitsForAKey) {
+  Keys({"1", "1", kEnterKey, kEnterKey});
+  const auto result = RunLocked();
+  EXPECT_EQ(result.started, std::nullopt);
+  EXPECT_TRUE(result.keysExhausted);
+  EXPECT_EQ(h.Text(25, 1, 57), " Cannot write AN-4.DAT (DOS error 5): settings not saved ") << ScreenDump(h);
+  EXPECT_EQ(FileSettings().fileFunction, " 2");
+}
+
+TEST_F(UnwritableSettings, QuitSaysTheSuiteCouldNotBeClosedAndFails) {
+  Keys({kEscKey, "y"});
+  const auto result = RunLocked();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(FileSettings().menuMarker, "OPEN");
+  EXPECT_EQ(h.TrimmedRow(1), " The settings file AN-4.DAT could not be written") << ScreenDump(h);
+}
+
+
+TEST_F(MenuTest, LotteryFilesSubMenuCoversTheMenuBeneathIt) {
+  Keys({"1", "1", "1"});
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.TextRows(8, 12), (std::vector<std::string>{
+      "         ╔════════════════════════════════════════════════════════╗",
+      "         ║     ╔═══════════════ LOTTERY FILES ════════════════╗   ║",
+      "         ║     ║                                              ║   ║",
+      "         ║     ║    1   Select the current lottery            ║   ║",
+      "         ║     ║                                              ║   ║",
+  })) << ScreenDump(h);
 }
 
 }  // namespace

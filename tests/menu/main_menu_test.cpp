@@ -36,7 +36,7 @@ TEST_F(MainMenu, FirstShowSplitsOpenLaterShowsAreDirect) {
 TEST_F(MainMenu, KeysThatStartAProgram) {
   struct Case {
     std::vector<Key> keys;
-    const char* exe;  // present in the current directory, or nullptr
+    const char* exe;  // installed with the suite, or nullptr
     const char* started;
   };
   const Case cases[] = {
@@ -53,7 +53,7 @@ TEST_F(MainMenu, KeysThatStartAProgram) {
   for (const Case& c : cases) {
     testing::Harness fresh;
     Prepare(fresh);
-    if (c.exe) fresh.dir.Write(c.exe, "");
+    if (c.exe) fresh.launcher.installed.push_back(std::string(c.exe).substr(0, std::string_view(c.exe).size() - 4));
     double when = fresh.clock.Now();
     for (const Key& key : c.keys) fresh.keys.TypeAt(key, when += 10);
     const auto result = fresh.Run(RunMainMenu);
@@ -126,6 +126,18 @@ TEST_F(MainMenu, QuitDialogTakesLowerCaseYAndSaysGoodBye) {
   EXPECT_EQ(cursor.row, 2);
   EXPECT_EQ(cursor.column, 1);
   EXPECT_TRUE(cursor.visible);
+}
+
+TEST_F(MainMenu, GoodByeBannerSweepsReachTheScreen) {
+  Keys({kEscKey});
+  Run();  // up to the quit question
+  testing::Harness quit;
+  Prepare(quit);
+  TypeInto(quit, {kEscKey, "y"});
+  quit.Run(RunMainMenu);
+  // Two sweeps of 19 steps, each presented and shown for a moment.
+  EXPECT_GE(quit.display.presents - h.display.presents, 38);
+  EXPECT_GE(quit.clock.TotalPaused() - h.clock.TotalPaused(), 38 * 0.02 - 1e-9);
 }
 
 TEST_F(MainMenu, AnyOtherKeyInTheQuitDialogGoesBackToTheMenu) {

@@ -1,4 +1,7 @@
 // Start-up of the main menu program and the lottery shown on the main menu.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -91,10 +94,10 @@ TEST_F(StartUp, LotteryWithOneDrawShowsItAsTheLatest) {
   EXPECT_EQ(h.Text(15, 71, 6), "1/2/91");
 }
 
-TEST_F(StartUp, MissingLotteryFileIsCreatedEmptyAndShowsNoFile) {
+TEST_F(StartUp, MissingLotteryFileShowsNoFileAndIsNotCreated) {
   settings.drawFileName = "GONE.ZEV";
   Run();
-  EXPECT_TRUE(h.dir.Exists("GONE.ZEV"));
+  EXPECT_FALSE(h.dir.Exists("GONE.ZEV"));
   EXPECT_EQ(h.Text(13, 62, 7), "No File") << ScreenDump(h);
   EXPECT_EQ(h.Text(14, 62, 3), " 0 ");
   EXPECT_EQ(h.Text(15, 71, 4), "NONE");
@@ -121,12 +124,86 @@ TEST_F(StartUp, DriveSelectionSaysThereIsNoData) {
   EXPECT_EQ(h.Attr(4, 42), 0x0C);
 }
 
+TEST_F(StartUp, DriveSelectionAtStartUpStandsOnACleanScreen) {
+  settings.dataPrefix = "A:";
+  // What the program before left: the file manager's message over the loading screen.
+  for (int column = 1; column <= 80; ++column) h.display.Video().Put(18, column, 'L', 0x1E);
+  Run();  // waits in the drive selection
+  EXPECT_EQ(h.TextRows(12, 25), std::vector<std::string>(14, "")) << ScreenDump(h);
+}
+
 TEST_F(StartUp, EscInTheDriveSelectionKeepsThePrefix) {
   settings.dataPrefix = "A:";
   Keys({kEscKey});
   Run();
   EXPECT_EQ(FileSettings().dataPrefix, "A:");
   EXPECT_EQ(h.Text(12, 65, 10), " Drive A: ") << ScreenDump(h);
+}
+
+
+TEST_F(MenuTest, ADamagedSettingsFileIsKeptOnceAsTheBackupBeforeItIsRewritten) {
+  const std::string damaged = SettingsLine(settings).substr(0, SettingsLine(settings).size() - 2) + ",\"MORE\"\r\n";
+  h.dir.Write("AN-4.DAT", damaged);
+  ASSERT_TRUE(h.Run(RunMainMenu).keysExhausted);
+  EXPECT_EQ(h.dir.Read("AN-4.BAK"), damaged);
+  EXPECT_EQ(ParseSettings(h.dir.Read("AN-4.DAT")).state, SettingsState::kRead);
+  EXPECT_EQ(FileSettings().unused, "keep me");
+}
+
+
+TEST_F(MenuTest, LongPrefixAndLongOddsStayInsideTheLotteryBox) {
+  std::filesystem::create_directories(h.dir.path() / "LOTTERY" / "WEEKLY");
+  // A hand-made header: 10 of 999, written without the sign blank, read as the highest a record
+  // holds, 99: the odds are 17 characters long.
+  std::string bytes = DrawHistoryBytes(10, 99, "BIG", {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "01/02/99"}});
+  bytes.replace(7, 3, "999");
+  h.dir.Write("LOTTERY/WEEKLY/CA6-49.ZEV", bytes);
+  settings.dataPrefix = "C:\\LOTTERY\\WEEKLY\\";
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.TextRows(12, 21), (std::vector<std::string>{
+      "  ║                                                     ║  ║     Drive C:\\LOTTE║",
+      "  ║    4   Wheeling: Key Numbers & Pools                ║  ║ BIG               ║",
+      "  ║                                                     ║  ║  1   draws on file║",
+      "  ║    5   Settings: Help Menus, Sound & Color          ║  ║ Latest   01/02/99 ║",
+      "  ║                                                     ║  ║ Numbers    10     ║",
+      "  ║  Esc   Quit                                         ║  ║ Highest    99     ║",
+      "  ║                                                     ║  ╟───────────────────╢",
+      "  ║       Your choice:                                  ║  ║    Jackpot odds   ║",
+      "  ║                                                     ║  ║   one chance in   ║",
+      "  ╚═════════════════════════════════════════════════════╝  ║ 15579278,510,796  ║",
+  })) << ScreenDump(h);
+}
+
+
+TEST_F(MenuTest, APrefixLeadingOutsideIsDamagedSettingsAndNothingThereIsTouched) {
+  testing::TempDir outside;
+  const std::string zeroCount = std::string(39, '\0');  // a file the count repair would write to
+  outside.Write("CA6-49.ZEV", zeroCount);
+  for (const std::string& prefix : {outside.path().string() + "/", std::string("..\\"), std::string("C:..\\")}) {
+    SCOPED_TRACE(prefix);
+    testing::Harness run;
+    Prepare(run);
+    Settings mine = settings;
+    mine.dataPrefix = prefix;
+    run.dir.Write("AN-4.DAT", SettingsLine(mine));
+    ASSERT_TRUE(run.Run(RunMainMenu).keysExhausted);
+    EXPECT_EQ(run.Text(4, 42, 18), " No data on drive ") << ScreenDump(run);
+    EXPECT_EQ(outside.Read("CA6-49.ZEV"), zeroCount);
+  }
+}
+
+
+TEST_F(MenuTest, StartUpRemovesWhatAKilledProgramLeftBehind) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string stale = ".AN-4.DAT." + std::to_string(child) + ".77.tmp";
+  const std::string live = ".AN-4.DAT." + std::to_string(::getpid()) + ".78.tmp";
+  h.dir.Write(stale, "half a settings file");
+  h.dir.Write(live, "a write under way");
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_FALSE(h.dir.Exists(stale));
+  EXPECT_TRUE(h.dir.Exists(live));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -245,6 +249,39 @@ TEST(DosFiles, FailedReplaceLeavesOldFileAndNoTemporary) {
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"LOCKED.DAT", "NUMFILS.DAT", "PLAIN"}));
 }
 
+TEST(DosFiles, ReplacementWrittenInPiecesAppearsOnlyOnCommit) {
+  TempDir dir;
+  dir.Write("DRW-SIX.DAT", "old");
+  fs::permissions(dir.path() / "DRW-SIX.DAT", fs::perms::owner_read | fs::perms::owner_write);
+  DosFiles files(dir.path());
+  std::string expected;
+  {
+    ReplacementFile dropped = files.BeginReplace("drw-six.dat");
+    ASSERT_TRUE(dropped.IsOpen());
+    dropped.Write("never seen");
+  }
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"DRW-SIX.DAT"});
+  ReplacementFile file = files.BeginReplace("drw-six.dat");
+  for (int i = 0; i < 20000; ++i) {  // more than the buffer holds
+    const std::string line = "\"" + std::to_string(i) + "\"\r\n";
+    file.Write(line);
+    expected += line;
+  }
+  EXPECT_EQ(dir.Read("DRW-SIX.DAT"), "old");
+  EXPECT_EQ(file.Commit(), dos_error::kNone);
+  EXPECT_EQ(dir.Read("DRW-SIX.DAT"), expected);
+  EXPECT_EQ(fs::status(dir.path() / "DRW-SIX.DAT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"DRW-SIX.DAT"});
+
+  int error = 0;
+  MakeReadOnly(dir.path() / "DRW-SIX.DAT");
+  EXPECT_FALSE(files.BeginReplace("DRW-SIX.DAT", &error).IsOpen());
+  EXPECT_EQ(error, dos_error::kAccessDenied);
+  EXPECT_FALSE(files.BeginReplace("NOWHERE\\X.DAT", &error).IsOpen());
+  EXPECT_EQ(error, dos_error::kPathNotFound);
+  EXPECT_EQ(ReplacementFile{}.Commit(), dos_error::kAccessDenied);
+}
+
 TEST(DosFiles, ReplaceInReadOnlyFolderFailsAndKeepsOldFile) {
   if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   TempDir dir;
@@ -290,6 +327,53 @@ TEST(DosFiles, ExistsDeleteReadWholeAndProgramPresence) {
   EXPECT_EQ(files.Delete("LOCKED.ZEV"), dos_error::kAccessDenied);
   EXPECT_EQ(files.Delete("SUB"), dos_error::kAccessDenied);
   EXPECT_TRUE(files.Exists("LOCKED.ZEV"));
+}
+
+
+volatile std::sig_atomic_t termsSeen = 0;
+
+TEST(SignalsHeld, ATerminatingSignalDuringAWriteIsActedOnWhenTheWriteHasFinished) {
+  struct sigaction counting {}, previous {};
+  counting.sa_handler = [](int) { termsSeen = termsSeen + 1; };
+  sigemptyset(&counting.sa_mask);
+  sigaction(SIGTERM, &counting, &previous);
+  termsSeen = 0;
+  {
+    const SignalsHeld held;
+    raise(SIGTERM);
+    EXPECT_EQ(termsSeen, 0);
+  }
+  EXPECT_EQ(termsSeen, 1);
+  sigaction(SIGTERM, &previous, nullptr);
+}
+
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(DosFiles, StaleTemporariesOfEndedProcessesGoAndLiveOnesStay) {
+  testing::TempDir dir;
+  const DosFiles files(dir.path());
+  std::filesystem::create_directory(dir.path() / "D");
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getpid());
+  dir.Write(".AN-4.DAT." + dead + ".1234.tmp", "half");
+  dir.Write("D/.NY6-49.ZEV." + dead + ".99.tmp", "");
+  dir.Write(".AN-4.DAT." + alive + ".5678.tmp", "being written");
+  dir.Write(".NOTES." + dead + ".tmp", "not one of ours");
+  dir.Write("KEEP." + dead + ".1.tmp", "no leading dot");
+  EXPECT_EQ(files.RemoveStaleTemporaries("C:"), 1);
+  EXPECT_EQ(files.RemoveStaleTemporaries("D:"), 1);
+  EXPECT_FALSE(dir.Exists(".AN-4.DAT." + dead + ".1234.tmp"));
+  EXPECT_FALSE(dir.Exists("D/.NY6-49.ZEV." + dead + ".99.tmp"));
+  EXPECT_TRUE(dir.Exists(".AN-4.DAT." + alive + ".5678.tmp"));
+  EXPECT_TRUE(dir.Exists(".NOTES." + dead + ".tmp"));
+  EXPECT_TRUE(dir.Exists("KEEP." + dead + ".1.tmp"));
 }
 
 }  // namespace

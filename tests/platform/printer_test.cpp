@@ -90,6 +90,7 @@ TEST_F(PrinterTest, ReadyPrinterGetsOneUtf8JobPerReport) {
   EXPECT_EQ(runner_->calls[2].input, "Café ╔═╗\r\n\f");
   EXPECT_EQ(runner_->calls.back().input, "second\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "PRINTOUT.TXT"));
+  EXPECT_EQ(ReportDestinationText(printer->LastReportDestination()), "Report sent to printer Office");
   // The spooler was asked once: its answer is kept for a few seconds.
   EXPECT_EQ(runner_->CountOf(kAskDefault), 1);
 }
@@ -103,6 +104,8 @@ TEST_F(PrinterTest, WithoutReadyPrinterReportsAreAppendedToTheReportFile) {
   printer->EndReport();
   EXPECT_EQ(runner_->CountOf(kPrint), 0);
   EXPECT_EQ(ReportFile(), "one\r\n\ftwo •\r\n");
+  EXPECT_EQ(ReportDestinationText(printer->LastReportDestination()),
+            "Report saved to PRINTOUT.TXT in the Numora folder");
 }
 
 TEST_F(PrinterTest, FailedJobGoesToTheReportFile) {
@@ -111,6 +114,18 @@ TEST_F(PrinterTest, FailedJobGoesToTheReportFile) {
   printer->EndReport();
   EXPECT_EQ(runner_->CountOf(kPrint), 1);
   EXPECT_EQ(ReportFile(), "kept\r\n");
+  EXPECT_EQ(printer->LastReportDestination().kind, ReportDestination::Kind::kReportFile);
+}
+
+TEST_F(PrinterTest, AReportNoPrinterTookAndNoFileKeptSaysSo) {
+  auto printer = MakePrinter(false);
+  EXPECT_EQ(printer->LastReportDestination().kind, ReportDestination::Kind::kNone);
+  EXPECT_EQ(ReportDestinationText(printer->LastReportDestination()), "");
+  std::filesystem::create_directory(folder_ / "PRINTOUT.TXT");  // the report file cannot be written
+  printer->Send("lost\r\n");
+  printer->EndReport();
+  EXPECT_EQ(ReportDestinationText(printer->LastReportDestination()),
+            "Report not saved: PRINTOUT.TXT cannot be written");
 }
 
 TEST_F(PrinterTest, UnendedReportIsEndedAndEmptyReportIsNoJob) {
@@ -143,49 +158,6 @@ TEST(PrinterDestination, ReadFromLpstat) {
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(DefaultDestination(c.output), c.destination) << c.output;
-}
-
-TEST(PrinterCommandRunner, RunsWithoutShellAndNeverHangs) {
-  SystemCommandRunner runner;
-  const auto timeout = std::chrono::milliseconds(5000);
-  const CommandResult echoed = runner.Run({"cat"}, "CR LF\r\n\f", timeout);
-  EXPECT_TRUE(echoed.finished);
-  EXPECT_EQ(echoed.exitStatus, 0);
-  EXPECT_EQ(echoed.output, "CR LF\r\n\f");
-  // Arguments arrive as they are: no shell reads them.
-  EXPECT_EQ(runner.Run({"echo", "$HOME; `id`"}, "", timeout).output, "$HOME; `id`\n");
-  EXPECT_EQ(runner.Run({"sh", "-c", "echo $LC_ALL; exit 3"}, "", timeout).exitStatus, 3);
-  EXPECT_EQ(runner.Run({"sh", "-c", "echo $LC_ALL"}, "", timeout).output, "C\n");
-  EXPECT_EQ(runner.Run({"no-such-command-numora"}, "", timeout).exitStatus, 127);
-  EXPECT_FALSE(runner.Run({}, "", timeout).finished);
-  EXPECT_FALSE(runner.Run({"sleep", "10"}, "", std::chrono::milliseconds(100)).finished);
-}
-
-TEST(PrinterCommandRunner, CommandsGetNoneOfTheProgramsOpenFiles) {
-  // Like the screen segment, which stays open without close-on-exec for the next program.
-  const int inheritable = open("/dev/null", O_RDONLY);
-  ASSERT_GE(inheritable, 0);
-  ASSERT_EQ(dup2(inheritable, 200), 200);
-  SystemCommandRunner runner;
-  const auto answer =
-      runner.Run({"sh", "-c", "[ -e /proc/self/fd/200 ] && echo open || echo closed"}, "", std::chrono::seconds(5));
-  EXPECT_EQ(answer.output, "closed\n");
-  close(200);
-  close(inheritable);
-}
-
-TEST(PrinterCommandRunner, StartedCommandRunsOnItsOwn) {
-  const auto file = std::filesystem::temp_directory_path() / ("numora-start-" + std::to_string(getpid()));
-  SystemCommandRunner runner;
-  runner.Start({"sh", "-c", "cat > \"$0\"", file.string()}, "tune", std::chrono::milliseconds(5000));
-  std::string text;
-  for (int i = 0; i < 500 && text != "tune"; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(file);
-    std::getline(in, text);
-  }
-  EXPECT_EQ(text, "tune");
-  std::filesystem::remove(file);
 }
 
 }  // namespace

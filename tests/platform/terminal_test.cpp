@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -33,7 +35,7 @@ struct PtyChild {
 // Runs `program` in a child whose standard streams are a fresh 80 x 25 pty. The pty is not the
 // child's controlling terminal, so closing the master sends it no SIGHUP: only the terminal
 // itself says it is gone.
-PtyChild StartOnPty(ProgramMain program) {
+PtyChild StartOnPty(ProgramMain program, int pendingSignal = 0) {
   PtyChild child;
   int slave = -1;
   winsize size{25, 80, 0, 0};
@@ -45,6 +47,14 @@ PtyChild StartOnPty(ProgramMain program) {
     close(slave);
     close(child.master);
     unsetenv("NUMORA_SCREEN_FD");
+    if (pendingSignal != 0) {
+      // As the program that started this one leaves it: the signal blocked and already sent.
+      sigset_t signals;
+      sigemptyset(&signals);
+      sigaddset(&signals, pendingSignal);
+      sigprocmask(SIG_BLOCK, &signals, nullptr);
+      raise(pendingSignal);
+    }
     _exit(RunOnTerminal(program, "pty-test"));
   }
   close(slave);
@@ -102,6 +112,76 @@ int DrawForever(Context& context) {
   }
 }
 
+// Ends with the first key as its exit status.
+int ExitWithTheFirstKey(Context& context) { return static_cast<unsigned char>(context.keyboard.WaitKey()[0]); }
+
+int ThrowAfterTheFirstScreen(Context& context) {
+  context.video().Put(1, 1, 'X', 0x07);
+  context.display.Present();
+  throw std::runtime_error("broken");
+}
+
+// What the terminal is left showing after an abnormal end: the cursor is moved below the
+// picture's 25 rows and a new line started, so the shell's prompt does not land inside it.
+constexpr std::string_view kBelowScreen = "\x1B[25;1H\r";  // then a line feed (through ONLCR: CR LF)
+
+void Resize(const PtyChild& child, unsigned short columns, unsigned short rows) {
+  const winsize size{rows, columns, 0, 0};
+  ioctl(child.master, TIOCSWINSZ, &size);
+  kill(child.pid, SIGWINCH);  // the pty is not the child's controlling terminal
+}
+
+void Type(int master, std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(master, bytes.data(), bytes.size());
+}
+
+TEST(TerminalOnPty, KeysTypedWhileTheWindowIsTooSmallAreDropped) {
+  const PtyChild child = StartOnPty(ExitWithTheFirstKey);
+  ASSERT_GE(child.pid, 0);
+  std::string seen;
+  ASSERT_TRUE(ReadUntil(child.master, "\x1B[2J", milliseconds(5000), seen));
+  ASSERT_TRUE(ReadUntil(child.master, "\x1B[?25h", milliseconds(2000), seen));
+  Resize(child, 40, 10);
+  ASSERT_TRUE(ReadUntil(child.master, "Please make the window", milliseconds(3000), seen));
+  Type(child.master, "x");
+  std::this_thread::sleep_for(milliseconds(100));
+  seen.clear();
+  Resize(child, 80, 25);
+  ASSERT_TRUE(ReadUntil(child.master, "\x1B[2J", milliseconds(3000), seen)) << "the screen was not drawn again";
+  Type(child.master, "y");
+  const auto status = WaitForEnd(child.pid, milliseconds(3000));
+  ASSERT_TRUE(status.has_value());
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 'y');
+  close(child.master);
+}
+
+TEST(TerminalOnPty, AFailingProgramLeavesThePromptBelowTheScreen) {
+  const PtyChild child = StartOnPty(ThrowAfterTheFirstScreen);
+  ASSERT_GE(child.pid, 0);
+  std::string seen;
+  ASSERT_TRUE(ReadUntil(child.master, "broken", milliseconds(5000), seen));
+  const auto status = WaitForEnd(child.pid, milliseconds(3000));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+  const std::size_t message = seen.find("broken");
+  EXPECT_NE(seen.rfind(kBelowScreen, message), std::string::npos) << "the message is not below the screen";
+  EXPECT_TRUE(Cooked(child.master));
+  close(child.master);
+}
+
+// Ctrl+C pressed while one program started the next waits, blocked, for the new program's
+// handlers, which put the terminal back.
+TEST(TerminalOnPty, ASignalThatCameDuringTheStartIsActedOnOnceTheHandlersAreIn) {
+  const PtyChild child = StartOnPty(WaitForKeysForever, SIGINT);
+  ASSERT_GE(child.pid, 0);
+  const auto status = WaitForEnd(child.pid, milliseconds(3000));
+  ASSERT_TRUE(status.has_value()) << "the signal was never acted on";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
+  EXPECT_TRUE(Cooked(child.master)) << "the terminal was left raw";
+  close(child.master);
+}
+
 TEST(TerminalOnPty, HungUpTerminalEndsTheProgram) {
   const PtyChild child = StartOnPty(WaitForKeysForever);
   ASSERT_GE(child.pid, 0);
@@ -143,6 +223,10 @@ TEST(TerminalOnPty, SignalsRestoreTheTerminalAndEndTheProgram) {
     ASSERT_TRUE(status.has_value()) << "the program did not end";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal);
     EXPECT_TRUE(Cooked(child.master)) << "the terminal was left raw";
+    if (!stuck) {
+      EXPECT_TRUE(ReadUntil(child.master, kBelowScreen, milliseconds(2000), seen))
+          << "the cursor was left inside the picture";
+    }
     close(child.master);
   }
 }
