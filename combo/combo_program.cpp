@@ -268,7 +268,7 @@ void SearchAndSave(ComboRun& run) {
 void TableScreen(ComboRun& run) {
   run.console.ShowScreen(0, 0, kComboTableScreen);
   const std::uint8_t text = run.Colour(15, 1), value = run.Colour(14, 1), full = run.Reverse(0, 3);
-  const auto bytes = run.ctx.files.ReadWhole(combo::kWheelListName);
+  const auto bytes = run.ctx.files.ReadWhole(kWheelListFileName);
   const auto wheel = bytes ? combo::ReadWheelList(*bytes) : std::nullopt;
   if (!wheel || wheel->sets.empty() || wheel->pool.size() < 2) {
     run.console.PrintAt(bytes ? "DRW-SIX.DAT holds no wheel list." : "There is no wheel list DRW-SIX.DAT.", 0, 6, 6, value);

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "combo/point_set.h"
+#include "common/wheel_list.h"
 #include "platform/dos_files.h"
 
 namespace numora::combo {
 
-// The wheel program's list, and the list there was before a save.
-inline constexpr std::string_view kWheelListName = "DRW-SIX.DAT";
+// The list there was before a save (the list itself is the wheel program's kWheelListFileName).
 inline constexpr std::string_view kWheelBackupName = "DRW-SIX.BAK";
 
 struct NumberWheel {
