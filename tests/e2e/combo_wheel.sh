@@ -2,8 +2,8 @@
 # The guaranteed-wheel program on a real terminal: tmux at 80 x 25 in a working directory with the
 # shipped files, the suite open and help screens off. From the main menu through the analysis
 # menu's key 5 into ZEV-CMBO, a 3 if 3 wheel of the numbers 1 to 15 is searched, saved as the
-# wheel list DRW-SIX.DAT (every triple of the pool in one of its sets), and Esc leads back to
-# the main menu.
+# wheel list DRW-SIX.DAT (every triple of the pool in one of its sets); Esc leads back to the
+# main menu, and the wheel program ZEV-WHL views the list as its own.
 # Usage: combo_wheel.sh BIN_DIR SOURCE_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -71,4 +71,17 @@ sleep 0.3
 wait_for "G U A R A N T E E D"
 keys Escape
 wait_for "MAIN MENU"
+
+# The wheel program views the saved list as its own: header, pool, then the sets three a row.
+[ -x "$bin/ZEV-WHL" ] || fail "no $bin/ZEV-WHL"
+wait_for_row 21 "13,983,816"
+keys 4
+wait_for "KEY NUMBERS AND A POOL INTO SETS TO BUY"
+keys 3
+wait_for_row 1 "^  +Wheeling  $sets out of  5005 possible sets of 6 numbers\."
+wait_for_row 2 "^   POOL:   1  2  3  4  5  6  7  8  9  10  11  12  13  14  15$"
+first=$(sed -n 4p "$list" | tr -d '"\r')
+second=$(sed -n 5p "$list" | tr -d '"\r')
+screen_text | sed -n 7p | grep -qF -- "     $first     $second" || fail "view row 7 is not '$first | $second'"
+wait_for "<ENTER> = Continue"
 echo "guaranteed wheel: 1 passed, 0 failed"
