@@ -1,0 +1,82 @@
+// Guaranteed wheels: sizes the search reaches in a time budget, against the lower bound and the
+// published records. The budgets are short unless NUMORA_COMBO_LONG is set (10 seconds a case,
+// 60 for 3 if 6 on 49 numbers), so that the continuous build runs each case briefly.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "combo/coverage_check.h"
+#include "combo/search_run.h"
+#include "combo/wheel_search.h"
+
+namespace {
+
+using numora::combo::Guarantee;
+
+bool LongForm() { return std::getenv("NUMORA_COMBO_LONG") != nullptr; }
+
+void SearchCase(benchmark::State& state, const Guarantee& g, double longSeconds,
+                double shortSeconds, double record) {
+  const double seconds = LongForm() ? longSeconds : shortSeconds;
+  for (auto _ : state) {
+    numora::combo::WheelSearch search(g, 1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    numora::combo::RunSearch(search, {seconds, 0}, elapsed, {}, {});
+    const double took = elapsed();
+    const bool verified = numora::combo::CheckCoverage(g.v, search.Best(), g.p, g.t, true).Guaranteed();
+    state.counters["v"] = g.v;
+    state.counters["k"] = g.k;
+    state.counters["t"] = g.t;
+    state.counters["p"] = g.p;
+    state.counters["size"] = static_cast<double>(search.BestSize());
+    state.counters["bound"] = static_cast<double>(search.LowerBound());
+    state.counters["seconds"] = took;
+    state.counters["verified"] = verified ? 1 : 0;
+    if (record > 0) state.counters["size_per_record"] = static_cast<double>(search.BestSize()) / record;
+  }
+}
+
+// t if t for v = 10..32 numbers in sets of six (and of five and seven with the long form).
+void BM_CoveringTable(benchmark::State& state) {
+  const Guarantee g{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                    static_cast<int>(state.range(2)), static_cast<int>(state.range(2))};
+  SearchCase(state, g, 10, 0.05, 0);
+}
+BENCHMARK(BM_CoveringTable)
+    ->ArgsProduct({benchmark::CreateDenseRange(10, 32, 1), {6}, {3, 4}})
+    ->ArgNames({"v", "k", "t"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Sets of five and seven: the long form only.
+const bool kOtherSizes = [] {
+  if (!LongForm()) return false;
+  for (int k : {5, 7})
+    for (int t : {3, 4})
+      for (int v = 10; v <= 32; ++v) {
+        const std::string name = "BM_CoveringOtherSizes/v:" + std::to_string(v) + "/k:" +
+                                 std::to_string(k) + "/t:" + std::to_string(t);
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+          SearchCase(state, {v, k, t, t}, 10, 0.05, 0);
+        })->Iterations(1)->Unit(benchmark::kSecond);
+      }
+  return true;
+}();
+
+// Published records: C(22,6,3) = 77 and C(26,6,3) = 130 (both optimal), C(49,6,3) <= 1042, and
+// 163 sets for 3 if 6 on 49 numbers.
+void BM_Record(benchmark::State& state) {
+  const auto which = state.range(0);
+  if (which == 0) SearchCase(state, {22, 6, 3, 3}, 10, 0.5, 77);
+  if (which == 1) SearchCase(state, {26, 6, 3, 3}, 10, 0.5, 130);
+  if (which == 2) SearchCase(state, {49, 6, 3, 3}, 60, 1, 1042);
+  if (which == 3) SearchCase(state, {49, 6, 6, 3}, 60, 2, 163);
+}
+BENCHMARK(BM_Record)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

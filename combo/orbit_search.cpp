@@ -1,0 +1,508 @@
+#include "combo/orbit_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "combo/combinatorics.h"
+
+namespace numora::combo {
+
+namespace {
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// Calls f(indices) for every r-subset of 0..n-1, indices ascending, in lexicographic order.
+template <typename F>
+void ForEachCombination(int n, int r, F&& f) {
+  if (r < 0 || r > n) return;
+  std::array<int, 8> idx{};
+  for (int i = 0; i < r; ++i) idx[static_cast<std::size_t>(i)] = i;
+  while (true) {
+    f(idx.data());
+    int i = r - 1;
+    while (i >= 0 && idx[static_cast<std::size_t>(i)] == n - r + i) --i;
+    if (i < 0) return;
+    ++idx[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < r; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
+  }
+}
+
+void SortSmall(std::uint8_t* a, int n) {
+  for (int i = 1; i < n; ++i) {
+    const std::uint8_t x = a[i];
+    int j = i - 1;
+    while (j >= 0 && a[j] > x) {
+      a[j + 1] = a[j];
+      --j;
+    }
+    a[j + 1] = x;
+  }
+}
+
+}  // namespace
+
+bool SearchableDirectly(const Guarantee& g) {
+  if (g.v < 1 || g.v > kMaxPoints || g.k < 1 || g.k > 8 || g.p < 1 || g.p > 8) return false;
+  if (g.t < 1 || g.t > g.p || g.t > g.k || g.p > g.v || g.k > g.v) return false;
+  const auto subsets = Choose(g.v, g.p);
+  return subsets && *subsets <= kMaxSubsetsSearched;
+}
+
+OrbitSearch::OrbitSearch(const Guarantee& g, const std::vector<int>& permutation,
+                         std::uint64_t seed)
+    : g_(g), random_(seed) {
+  const auto v = static_cast<std::size_t>(g.v);
+  powers_.push_back(std::vector<std::uint8_t>(v));
+  for (std::size_t x = 0; x < v; ++x) powers_[0][x] = static_cast<std::uint8_t>(x);
+  while (true) {
+    std::vector<std::uint8_t> next(v);
+    for (std::size_t x = 0; x < v; ++x)
+      next[x] = static_cast<std::uint8_t>(permutation[powers_.back()[x]]);
+    if (next == powers_[0]) break;
+    powers_.push_back(std::move(next));
+  }
+  order_ = powers_.size();
+  choose_.assign(v + 1, std::vector<std::uint64_t>(static_cast<std::size_t>(g.p) + 2, 0));
+  for (std::size_t n = 0; n <= v; ++n)
+    for (int r = 0; r <= g.p + 1; ++r) choose_[n][static_cast<std::size_t>(r)] = ChooseSaturated(static_cast<int>(n), r);
+  ForEachCombination(g.k - 1, g.t - 1, [&](const int* idx) {
+    smallSubsets_.emplace_back(idx, idx + g.t - 1);
+  });
+  BuildOrbits();
+}
+
+std::array<std::uint8_t, 8> OrbitSearch::RepresentativeOf(std::uint32_t orbit) const {
+  if (order_ > 1) return orbitRep_[orbit];
+  // The plain search keeps no table: the subset of this colex rank, highest number first.
+  std::array<std::uint8_t, 8> subset{};
+  std::uint64_t rank = orbit;
+  int x = g_.v - 1;
+  for (int j = g_.p; j >= 1; --j) {
+    while (choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)] > rank) --x;
+    subset[static_cast<std::size_t>(j - 1)] = static_cast<std::uint8_t>(x);
+    rank -= choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)];
+    --x;
+  }
+  return subset;
+}
+
+std::uint32_t OrbitSearch::RankOf(const std::uint8_t* sorted, int n) const {
+  std::uint64_t rank = 0;
+  for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
+  return static_cast<std::uint32_t>(rank);
+}
+
+void OrbitSearch::BuildOrbits() {
+  const std::uint64_t subsets = ChooseSaturated(g_.v, g_.p);
+  orbitCount_ = subsets;
+  if (order_ > 1) {
+    orbitOf_.assign(subsets, kNone);
+    orbitCount_ = 0;
+    std::array<std::uint8_t, 8> a{}, image{};
+    for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+    // Walks the p-subsets in colex order, so that their ranks come as 0, 1, 2, ...
+    for (std::uint64_t rank = 0; rank < subsets; ++rank) {
+      if (orbitOf_[rank] == kNone) {
+        const auto id = static_cast<std::uint32_t>(orbitRep_.size());
+        orbitRep_.push_back(a);
+        for (std::size_t r = 0; r < order_; ++r) {
+          for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = powers_[r][a[static_cast<std::size_t>(j)]];
+          SortSmall(image.data(), g_.p);
+          orbitOf_[RankOf(image.data(), g_.p)] = id;
+        }
+      }
+      int j = 0;
+      while (j + 1 < g_.p && a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j) + 1]) ++j;
+      ++a[static_cast<std::size_t>(j)];
+      for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    }
+    orbitCount_ = orbitRep_.size();
+  }
+  metCount_.assign(orbitCount_, 0);
+  pending_.assign(orbitCount_, 0);
+  pendingListed_.assign(orbitCount_, false);
+  stamp_.assign(orbitCount_, 0);
+  unmet_.resize(orbitCount_);
+  unmetPlace_.resize(orbitCount_);
+  for (std::uint32_t i = 0; i < unmet_.size(); ++i) unmet_[i] = unmetPlace_[i] = i;
+}
+
+void OrbitSearch::Touch(std::uint32_t orbit, int by) {
+  std::uint32_t& count = metCount_[orbit];
+  const bool wasMet = count > 0;
+  count = static_cast<std::uint32_t>(static_cast<std::int64_t>(count) + by);
+  const bool isMet = count > 0;
+  if (isMet && !wasMet) {
+    const std::uint32_t place = unmetPlace_[orbit];
+    const std::uint32_t last = unmet_.back();
+    unmet_[place] = last;
+    unmetPlace_[last] = place;
+    unmet_.pop_back();
+    unmetPlace_[orbit] = kNone;
+  } else if (wasMet && !isMet) {
+    unmetPlace_[orbit] = static_cast<std::uint32_t>(unmet_.size());
+    unmet_.push_back(orbit);
+  }
+}
+
+template <typename F>
+void OrbitSearch::ForEachMet(const Set& s, F&& f) const {
+  std::array<std::uint8_t, kMaxPoints> outside{};
+  int outsideCount = 0;
+  for (int x = 0; x < g_.v; ++x)
+    if (!s.mask.Has(x)) outside[static_cast<std::size_t>(outsideCount++)] = static_cast<std::uint8_t>(x);
+  std::array<std::uint8_t, 8> subset{};
+  for (int j = g_.t; j <= g_.k && j <= g_.p; ++j) {
+    ForEachCombination(g_.k, j, [&](const int* inner) {
+      ForEachCombination(outsideCount, g_.p - j, [&](const int* outer) {
+        for (int i = 0; i < j; ++i) subset[static_cast<std::size_t>(i)] = s.points[static_cast<std::size_t>(inner[i])];
+        for (int i = 0; i < g_.p - j; ++i) subset[static_cast<std::size_t>(j + i)] = outside[static_cast<std::size_t>(outer[i])];
+        SortSmall(subset.data(), g_.p);
+        const std::uint32_t rank = RankOf(subset.data(), g_.p);
+        f(order_ == 1 ? rank : orbitOf_[rank]);
+      });
+    });
+  }
+}
+
+void OrbitSearch::AddSet(const Set& s) {
+  ForEachMet(s, [&](std::uint32_t orbit) { Touch(orbit, +1); });
+}
+
+void OrbitSearch::RemoveSet(const Set& s) {
+  ForEachMet(s, [&](std::uint32_t orbit) { Touch(orbit, -1); });
+}
+
+template <typename F>
+void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
+  std::array<std::uint8_t, 8> others{};
+  int n = 0;
+  for (int j = 0; j < g_.k; ++j)
+    if (s.points[static_cast<std::size_t>(j)] != x) others[static_cast<std::size_t>(n++)] = s.points[static_cast<std::size_t>(j)];
+  const auto orbitOf = [&](std::uint64_t rank) {
+    return order_ == 1 ? static_cast<std::uint32_t>(rank) : orbitOf_[rank];
+  };
+  const int tail = g_.p - g_.t;
+  if (tail == 0) {
+    // The touched t-subsets are S + x and S + y for the (t-1)-subsets S of the other numbers;
+    // S is already ascending, so their ranks come without sorting.
+    for (const auto& small : smallSubsets_) {
+      std::uint64_t lostRank = 0, gainedRank = 0;
+      std::size_t xAt = 1, yAt = 1;  // places of x and y in their subsets, from 1
+      for (std::size_t j = 0; j < small.size(); ++j) {
+        const std::uint8_t a = others[static_cast<std::size_t>(small[j])];
+        const std::size_t xShift = a > x ? 1 : 0, yShift = a > y ? 1 : 0;
+        lostRank += choose_[a][j + 1 + xShift];
+        gainedRank += choose_[a][j + 1 + yShift];
+        xAt += 1 - xShift;
+        yAt += 1 - yShift;
+      }
+      lostRank += choose_[static_cast<std::size_t>(x)][xAt];
+      gainedRank += choose_[static_cast<std::size_t>(y)][yAt];
+      f(orbitOf(lostRank), orbitOf(gainedRank));
+    }
+    return;
+  }
+  // With p > t the rest of the subset comes from the numbers in neither set.
+  std::array<std::uint8_t, kMaxPoints> rest{};
+  int restCount = 0;
+  for (int z = 0; z < g_.v; ++z)
+    if (!s.mask.Has(z) && z != y) rest[static_cast<std::size_t>(restCount++)] = static_cast<std::uint8_t>(z);
+  if (tail == 1) {
+    // One more number q: with U = S + x (or S + y) ascending, the rank of U + q is the part of
+    // U's ranks fixed by how many of U lie below q, plus q's own; q runs up through the rest.
+    const auto t = static_cast<std::size_t>(g_.t);
+    std::array<std::uint8_t, 8> u{}, w{};
+    std::array<std::uint64_t, 9> uBase{}, wBase{};
+    const auto prepare = [&](const std::vector<int>& small, int added, std::array<std::uint8_t, 8>& set,
+                             std::array<std::uint64_t, 9>& base) {
+      std::size_t m = 0;
+      for (int idx : small) set[m++] = others[static_cast<std::size_t>(idx)];
+      set[m] = static_cast<std::uint8_t>(added);
+      SortSmall(set.data(), g_.t);
+      // base[b]: the numbers of the set below q keep their places, the others move up one.
+      for (std::size_t b = 0; b <= t; ++b) {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < t; ++i) sum += choose_[set[i]][i + 1 + (i >= b ? 1 : 0)];
+        base[b] = sum;
+      }
+    };
+    for (const auto& small : smallSubsets_) {
+      prepare(small, x, u, uBase);
+      prepare(small, y, w, wBase);
+      std::size_t ub = 0, wb = 0;
+      for (int r = 0; r < restCount; ++r) {
+        const std::uint8_t q = rest[static_cast<std::size_t>(r)];
+        while (ub < t && u[ub] < q) ++ub;
+        while (wb < t && w[wb] < q) ++wb;
+        f(orbitOf(uBase[ub] + choose_[q][ub + 1]), orbitOf(wBase[wb] + choose_[q][wb + 1]));
+      }
+    }
+    return;
+  }
+  std::array<std::uint8_t, 8> lost{}, gained{};
+  for (const auto& small : smallSubsets_) {
+    ForEachCombination(restCount, tail, [&](const int* outer) {
+      int m = 0;
+      for (int idx : small) lost[static_cast<std::size_t>(m++)] = others[static_cast<std::size_t>(idx)];
+      for (int j = 0; j < tail; ++j) lost[static_cast<std::size_t>(m++)] = rest[static_cast<std::size_t>(outer[j])];
+      gained = lost;
+      lost[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(x);
+      gained[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(y);
+      SortSmall(lost.data(), g_.p);
+      SortSmall(gained.data(), g_.p);
+      f(orbitOf(RankOf(lost.data(), g_.p)), orbitOf(RankOf(gained.data(), g_.p)));
+    });
+  }
+}
+
+int OrbitSearch::SwapDelta(std::size_t i, int x, int y) {
+  const auto pend = [&](std::uint32_t orbit, int by) {
+    if (pending_[orbit] == 0 && !pendingListed_[orbit]) {
+      pendingListed_[orbit] = true;
+      touched_.push_back(orbit);
+    }
+    pending_[orbit] += by;
+  };
+  ForEachSwapped(sets_[i], x, y, [&](std::uint32_t lost, std::uint32_t gained) {
+    pend(lost, -1);
+    pend(gained, +1);
+  });
+  int delta = 0;
+  for (std::uint32_t orbit : touched_) {
+    const auto count = static_cast<std::int64_t>(metCount_[orbit]);
+    delta += (count + pending_[orbit] == 0 ? 1 : 0) - (count == 0 ? 1 : 0);
+  }
+  return delta;
+}
+
+void OrbitSearch::CommitSwap(std::size_t i, int x, int y, bool keep) {
+  for (std::uint32_t orbit : touched_) {
+    if (keep) Touch(orbit, pending_[orbit]);
+    pending_[orbit] = 0;
+    pendingListed_[orbit] = false;
+  }
+  touched_.clear();
+  if (keep) MoveNumber(sets_[i], x, y);
+}
+
+void OrbitSearch::MoveNumber(Set& s, int x, int y) {
+  s.mask.Remove(x);
+  s.mask.Add(y);
+  for (int j = 0; j < g_.k; ++j)
+    if (s.points[static_cast<std::size_t>(j)] == x) s.points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(y);
+  SortSmall(s.points.data(), g_.k);
+}
+
+PointSet OrbitSearch::Image(PointSet s, std::size_t power) const {
+  if (power == 0) return s;
+  PointSet out;
+  for (int x : s.Points()) out.Add(powers_[power][static_cast<std::size_t>(x)]);
+  return out;
+}
+
+OrbitSearch::Set OrbitSearch::MakeSet(PointSet mask) const {
+  Set s;
+  s.mask = mask;
+  int n = 0;
+  for (int x : mask.Points()) s.points[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(x);
+  return s;
+}
+
+std::size_t OrbitSearch::WheelSize() const {
+  std::size_t size = 0;
+  for (const Set& s : sets_) {
+    std::size_t length = 1;
+    while (length < order_ && Image(s.mask, length) != s.mask) ++length;
+    size += length;
+  }
+  return size;
+}
+
+std::vector<PointSet> OrbitSearch::WrittenOut() const {
+  std::vector<PointSet> out;
+  for (const Set& s : sets_)
+    for (std::size_t r = 0; r < order_; ++r) out.push_back(Image(s.mask, r));
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void OrbitSearch::RecordIfSmaller() {
+  if (!unmet_.empty()) return;
+  std::vector<PointSet> wheel = WrittenOut();
+  if (best_.empty() || wheel.size() < best_.size()) best_ = std::move(wheel);
+}
+
+OrbitSearch::Set OrbitSearch::GreedySet() {
+  const std::uint32_t orbit = unmet_[random_.Below(static_cast<std::uint32_t>(unmet_.size()))];
+  const std::size_t power = random_.Below(static_cast<std::uint32_t>(order_));
+  std::array<std::uint8_t, 8> subset{};
+  const std::array<std::uint8_t, 8> rep = RepresentativeOf(orbit);
+  for (int j = 0; j < g_.p; ++j) subset[static_cast<std::size_t>(j)] = powers_[power][rep[static_cast<std::size_t>(j)]];
+  Set best;
+  int bestGain = -1;
+  const int tries = g_.p == g_.t ? 1 : 8;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    for (int j = g_.p - 1; j > 0; --j)
+      std::swap(subset[static_cast<std::size_t>(j)], subset[random_.Below(static_cast<std::uint32_t>(j + 1))]);
+    PointSet mask;
+    for (int j = 0; j < g_.t; ++j) mask.Add(subset[static_cast<std::size_t>(j)]);
+    while (mask.Size() < g_.k) {
+      if (g_.p == g_.t) {
+        // Each number is the one completing the most unmet t-subsets with the numbers so far.
+        const std::vector<int> current = mask.Points();
+        int bestCount = -1, chosen = -1, ties = 0;
+        std::array<std::uint8_t, 8> probe{};
+        for (int y = 0; y < g_.v; ++y) {
+          if (mask.Has(y)) continue;
+          int count = 0;
+          ForEachCombination(static_cast<int>(current.size()), g_.t - 1, [&](const int* idx) {
+            for (int j = 0; j < g_.t - 1; ++j) probe[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(current[static_cast<std::size_t>(idx[j])]);
+            probe[static_cast<std::size_t>(g_.t - 1)] = static_cast<std::uint8_t>(y);
+            SortSmall(probe.data(), g_.t);
+            const std::uint32_t rank = RankOf(probe.data(), g_.t);
+            if (metCount_[order_ == 1 ? rank : orbitOf_[rank]] == 0) ++count;
+          });
+          if (count > bestCount) {
+            bestCount = count, chosen = y, ties = 1;
+          } else if (count == bestCount && random_.Below(static_cast<std::uint32_t>(++ties)) == 0) {
+            chosen = y;
+          }
+        }
+        mask.Add(chosen);
+      } else {
+        mask.Add(static_cast<int>(random_.Below(static_cast<std::uint32_t>(g_.v))));
+      }
+    }
+    Set candidate = MakeSet(mask);
+    int gain = 0;
+    ++epoch_;
+    ForEachMet(candidate, [&](std::uint32_t o) {
+      if (metCount_[o] == 0 && stamp_[o] != epoch_) {
+        stamp_[o] = epoch_;
+        ++gain;
+      }
+    });
+    if (gain > bestGain) bestGain = gain, best = candidate;
+  }
+  return best;
+}
+
+void OrbitSearch::Start() { Restart(); }
+
+void OrbitSearch::Load(const std::vector<PointSet>& sets) {
+  std::fill(metCount_.begin(), metCount_.end(), 0);
+  unmet_.resize(orbitCount_);
+  for (std::uint32_t i = 0; i < unmet_.size(); ++i) unmet_[i] = unmetPlace_[i] = i;
+  sets_.clear();
+  for (PointSet mask : sets) {
+    sets_.push_back(MakeSet(mask));
+    AddSet(sets_.back());
+  }
+  RecordIfSmaller();
+}
+
+void OrbitSearch::DropLeastUseful() {
+  std::size_t chosen = 0, ties = 0, leastLoss = std::numeric_limits<std::size_t>::max();
+  for (std::size_t i = 0; i < sets_.size(); ++i) {
+    const std::size_t before = unmet_.size();
+    RemoveSet(sets_[i]);
+    const std::size_t loss = unmet_.size() - before;
+    AddSet(sets_[i]);
+    if (loss < leastLoss) {
+      leastLoss = loss, chosen = i, ties = 1;
+    } else if (loss == leastLoss && random_.Below(static_cast<std::uint32_t>(++ties)) == 0) {
+      chosen = i;
+    }
+  }
+  RemoveSet(sets_[chosen]);
+  sets_[chosen] = sets_.back();
+  sets_.pop_back();
+}
+
+void OrbitSearch::AimBelow(std::size_t size) {
+  if (size < aim_) {
+    aim_ = size;
+    fewestUnmet_ = SIZE_MAX;
+    lastProgress_ = movesDone_;
+  }
+}
+
+void OrbitSearch::Restart() {
+  const std::size_t aim = aim_;
+  Load({});
+  while (!unmet_.empty()) {
+    Set s = GreedySet();
+    AddSet(s);
+    sets_.push_back(s);
+  }
+  RecordIfSmaller();
+  aim_ = aim;
+  fewestUnmet_ = SIZE_MAX;
+  lastProgress_ = movesDone_;
+}
+
+bool OrbitSearch::MoveOnce() {
+  const std::uint32_t orbit = unmet_[random_.Below(static_cast<std::uint32_t>(unmet_.size()))];
+  const std::size_t power = random_.Below(static_cast<std::uint32_t>(order_));
+  PointSet subset;
+  const std::array<std::uint8_t, 8> rep = RepresentativeOf(orbit);
+  for (int j = 0; j < g_.p; ++j) subset.Add(powers_[power][rep[static_cast<std::size_t>(j)]]);
+  // A representative one number short of meeting the subset in t.
+  std::size_t chosen = sets_.size();
+  std::uint32_t seen = 0;
+  for (std::size_t i = 0; i < sets_.size(); ++i) {
+    if (CommonCount(sets_[i].mask, subset) == g_.t - 1 && random_.Below(++seen) == 0) chosen = i;
+  }
+  if (chosen == sets_.size()) chosen = random_.Below(static_cast<std::uint32_t>(sets_.size()));
+  const Set& s = sets_[chosen];
+  int x = -1, y = -1;
+  std::uint32_t xs = 0, ys = 0;
+  for (int j = 0; j < g_.k; ++j) {
+    const int z = s.points[static_cast<std::size_t>(j)];
+    if (!subset.Has(z) && random_.Below(++xs) == 0) x = z;
+  }
+  for (int z : subset.Points())
+    if (!s.mask.Has(z) && random_.Below(++ys) == 0) y = z;
+  if (x < 0 || y < 0) return false;
+  const int delta = SwapDelta(chosen, x, y);
+  const bool keep = delta <= 0 || random_.Unit() < std::exp(-delta / temperature_);
+  CommitSwap(chosen, x, y, keep);
+  return keep;
+}
+
+std::uint64_t OrbitSearch::StallLimit() const {
+  return std::max<std::uint64_t>(1'000'000, 400 * static_cast<std::uint64_t>(orbitCount_));
+}
+
+void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
+  if (sets_.empty()) return;
+  constexpr double cycle = 200000;  // moves from the hottest to the coldest temperature
+  const double cooling = std::pow(kColdest / kHottest, 1.0 / cycle);
+  for (std::uint64_t m = 0; m < moves; ++m) {
+    if (unmet_.empty()) {
+      // A wheel: recorded, then one representative fewer. Going down one at a time, each
+      // wheel found is the start of the next search.
+      RecordIfSmaller();
+      if (best_.size() <= floor) return;
+      AimBelow(best_.size());
+      if (sets_.size() <= 1 || WheelSize() < aim_) return;  // nothing left to drop
+      DropLeastUseful();
+      continue;
+    }
+    MoveOnce();
+    ++movesDone_;
+    temperature_ *= cooling;
+    if (temperature_ < kColdest) temperature_ = kHottest;
+    if (unmet_.size() < fewestUnmet_) {
+      fewestUnmet_ = unmet_.size();
+      lastProgress_ = movesDone_;
+    } else if (movesDone_ - lastProgress_ > StallLimit()) {
+      Restart();  // no new low for long: start again from a fresh greedy wheel
+    }
+  }
+}
+
+}  // namespace numora::combo

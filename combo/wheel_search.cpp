@@ -1,0 +1,274 @@
+#include "combo/wheel_search.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "combo/combinatorics.h"
+
+namespace numora::combo {
+
+namespace {
+
+// Group searches are left out when listing the orbits of every subset would cost more than this.
+constexpr std::uint64_t kMaxOrbitWork = 8'000'000;
+// Turns each of the best few candidate splits gets before one is chosen.
+constexpr std::size_t kTrialTurns = 40;
+constexpr std::size_t kSplitsTried = 3;
+constexpr std::size_t kSplitsRanked = 16;
+
+// Shifts within `blocks` equal blocks of positions from `first` on.
+std::vector<int> BlockShift(int v, int first, int blocks) {
+  std::vector<int> perm(static_cast<std::size_t>(v));
+  std::iota(perm.begin(), perm.end(), 0);
+  const int length = (v - first) / blocks;
+  for (int b = 0; b < blocks; ++b)
+    for (int i = 0; i < length; ++i)
+      perm[static_cast<std::size_t>(first + b * length + i)] = first + b * length + (i + 1) % length;
+  return perm;
+}
+
+// How many times the permutation is applied before every position is back.
+std::uint64_t PermutationOrder(const std::vector<int>& perm) {
+  std::uint64_t order = 1;
+  for (std::size_t start = 0; start < perm.size(); ++start) {
+    std::uint64_t length = 1;
+    for (auto x = static_cast<std::size_t>(perm[start]); x != start; x = static_cast<std::size_t>(perm[x])) ++length;
+    order = std::lcm(order, length);
+  }
+  return order;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> SearchGroups(int v) {
+  std::vector<std::vector<int>> groups;
+  std::vector<int> identity(static_cast<std::size_t>(v));
+  std::iota(identity.begin(), identity.end(), 0);
+  groups.push_back(identity);
+  for (int fixed = 0; fixed <= 2; ++fixed) {
+    for (int blocks = 1; blocks <= 4; ++blocks) {
+      const int rest = v - fixed;
+      if (rest % blocks != 0 || rest / blocks < 3) continue;
+      groups.push_back(BlockShift(v, fixed, blocks));
+    }
+  }
+  return groups;
+}
+
+struct WheelSearch::Part {
+  int first = 0;  // pool positions first .. first + size - 1
+  int size = 0;
+  std::unique_ptr<WheelSearch> search;
+};
+
+WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t directLimit)
+    : g_(g) {
+  const bool sane = g.k >= 1 && g.k <= 8 && g.t >= 1 && g.t <= g.p && g.p <= g.k &&
+                    g.k <= g.v && g.v <= kMaxPoints;
+  if (!sane) return;
+  lowerBound_ = WheelLowerBound(g.v, g.k, g.p, g.t);
+  if (g.v == g.k) {  // the pool itself is the one set
+    PointSet all;
+    for (int x = 0; x < g.v; ++x) all.Add(x);
+    best_ = {all};
+    searchable_ = true;
+    return;
+  }
+  if (SearchableDirectly(g) && ChooseSaturated(g.v, g.p) <= directLimit) {
+    searchable_ = true;
+    const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
+    std::uint64_t engineSeed = seed;
+    for (const auto& perm : SearchGroups(g.v)) {
+      engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+      if (!groups_.empty() && subsets * PermutationOrder(perm) > kMaxOrbitWork) continue;
+      groups_.push_back(perm);
+      engineSeeds_.push_back(engineSeed);
+    }
+    engines_.resize(groups_.size());
+    started_.assign(engines_.size(), false);
+    return;
+  }
+  // Two parts with guarantees t if p1 and t if p2 give t if p whenever p1 + p2 <= p + 1: of any
+  // p drawn numbers in the pool, p1 fall in the first part or p2 in the second.
+  for (int p1 = g.t; p1 <= (g.p + 1) / 2; ++p1) {
+    const int p2 = g.p + 1 - p1;
+    // A part much smaller than the other gains little from the split; the parts stay within a
+    // quarter and three quarters of the pool.
+    for (int size1 = std::max(g.k, g.v / 4); g.v - size1 >= std::max(g.k, g.v / 4); ++size1) {
+      const Guarantee a{size1, g.k, p1, g.t}, b{g.v - size1, g.k, p2, g.t};
+      if (!SearchableDirectly(a) || !SearchableDirectly(b)) continue;
+      if (ChooseSaturated(a.v, a.p) > directLimit || ChooseSaturated(b.v, b.p) > directLimit) continue;
+      auto first = std::make_unique<Part>(Part{0, size1, std::make_unique<WheelSearch>(a, seed + 2 * parts_.size() + 1)});
+      auto second = std::make_unique<Part>(Part{size1, g.v - size1, std::make_unique<WheelSearch>(b, seed + 2 * parts_.size() + 2)});
+      parts_.push_back(std::move(first));
+      parts_.push_back(std::move(second));
+      splits_.emplace_back(parts_.size() - 2, parts_.size() - 1);
+    }
+  }
+  // Neighbouring splits differ little: a few spread over the range are ranked.
+  if (splits_.size() > kSplitsRanked) {
+    std::vector<std::pair<std::size_t, std::size_t>> spread;
+    for (std::size_t r = 0; r < kSplitsRanked; ++r)
+      spread.push_back(splits_[r * (splits_.size() - 1) / (kSplitsRanked - 1)]);
+    splits_ = spread;
+  }
+  searchable_ = !splits_.empty();
+}
+
+WheelSearch::~WheelSearch() = default;
+
+bool WheelSearch::Finished() const {
+  return !best_.empty() && best_.size() <= lowerBound_;
+}
+
+void WheelSearch::Step(std::uint64_t moves) {
+  if (!searchable_) return;
+  const std::uint64_t turns = std::max<std::uint64_t>(1, (moves + kMovesPerTurn - 1) / kMovesPerTurn);
+  for (std::uint64_t turn = 0; turn < turns && !Finished(); ++turn) {
+    if (!engines_.empty()) StepDirect();
+    else if (!splits_.empty()) StepSplit();
+    moves_ += kMovesPerTurn;
+  }
+}
+
+void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
+  if (wheel.empty() || (!best_.empty() && wheel.size() >= best_.size())) return;
+  best_ = wheel;
+  for (std::size_t i = 0; i < engines_.size(); ++i) {
+    if (i == from || !started_[i]) continue;
+    if (i == 0) engines_[0]->Load(best_);  // the plain search goes on from the new wheel
+    engines_[i]->AimBelow(best_.size());
+  }
+}
+
+void WheelSearch::PlanRound() {
+  // Every search has a turn each round; the two closest to a wheel smaller than the best (the
+  // fewest subsets left unmet, each orbit counted with its length) have three more.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < engines_.size(); ++i) {
+    schedule_.push_back(i);
+    if (started_[i]) order.push_back(i);
+  }
+  const auto rank = [&](std::size_t i) {
+    const OrbitSearch& e = *engines_[i];
+    const std::size_t unmet = e.FewestUnmet() == SIZE_MAX ? SIZE_MAX : e.FewestUnmet() * e.GroupOrder();
+    return std::pair(unmet, e.BestSize());
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  for (std::size_t r = 0; r < order.size() && r < 2; ++r)
+    for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
+}
+
+void WheelSearch::StartEngine(std::size_t i) {
+  // Built only when first needed: listing the orbits of a group takes a moment.
+  engines_[i] = std::make_unique<OrbitSearch>(g_, groups_[i], engineSeeds_[i]);
+  started_[i] = true;
+  engines_[i]->Start();
+}
+
+std::size_t WheelSearch::GreedySize() {
+  if (!engines_.empty() && !started_[0]) {
+    StartEngine(0);
+    Adopt(engines_[0]->Best(), 0);
+  }
+  return best_.size();
+}
+
+void WheelSearch::StepDirect() {
+  if (next_ >= schedule_.size()) {
+    schedule_.clear();
+    next_ = 0;
+    PlanRound();
+  }
+  const std::size_t i = schedule_[next_++];
+  if (!started_[i]) {
+    StartEngine(i);
+    if (i == 0 && !best_.empty()) engines_[0]->Load(best_);
+    if (!best_.empty()) engines_[i]->AimBelow(best_.size());
+  }
+  OrbitSearch& engine = *engines_[i];
+  engine.Run(kMovesPerTurn, lowerBound_);
+  Adopt(engine.Best(), i);
+}
+
+std::string WheelSearch::PartsText() const {
+  if (splits_.empty() || best_.empty()) return "";
+  // The split whose parts make the best wheel.
+  for (auto [x, y] : splits_) {
+    if (parts_[x]->search->BestSize() + parts_[y]->search->BestSize() != best_.size()) continue;
+    std::string text;
+    for (const Part* part : {parts_[x].get(), parts_[y].get()}) {
+      const Guarantee& g = part->search->Problem();
+      text += (text.empty() ? "" : "; ") + std::to_string(g.t) + " if " + std::to_string(g.p) + " on " +
+              std::to_string(g.v) + " numbers: " + std::to_string(part->search->BestSize()) + " sets";
+    }
+    return text;
+  }
+  return "";
+}
+
+bool WheelSearch::RankNextSplit() {
+  // The greedy start of each part ranks the splits, one split a turn; the best few then get a
+  // few turns each.
+  if (ranked_.size() < splits_.size()) {
+    auto [a, b] = splits_[ranked_.size()];
+    ranked_.emplace_back(parts_[a]->search->GreedySize() + parts_[b]->search->GreedySize(), ranked_.size());
+    return true;
+  }
+  std::sort(ranked_.begin(), ranked_.end());
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (std::size_t r = 0; r < ranked_.size() && r < kSplitsTried; ++r) kept.push_back(splits_[ranked_[r].second]);
+  splits_ = kept;
+  return false;
+}
+
+void WheelSearch::StepSplit() {
+  if (trial_ == 0) {
+    if (RankNextSplit()) return;
+    trial_ = 1;
+  }
+  std::size_t split;
+  if (trial_ <= kTrialTurns * splits_.size()) {
+    split = (trial_ - 1) % splits_.size();
+    ++trial_;
+  } else {
+    if (chosenSplit_ < 0) {
+      std::size_t bestTotal = SIZE_MAX;
+      for (std::size_t s = 0; s < splits_.size(); ++s) {
+        const std::size_t total = parts_[splits_[s].first]->search->BestSize() + parts_[splits_[s].second]->search->BestSize();
+        if (total < bestTotal) bestTotal = total, chosenSplit_ = static_cast<int>(s);
+      }
+    }
+    split = static_cast<std::size_t>(chosenSplit_);
+  }
+  auto [a, b] = splits_[split];
+  // Of each three turns of a split, two go to its part with more sets, which holds more of the
+  // gap to the lower bound.
+  Part& one = *parts_[a];
+  Part& two = *parts_[b];
+  if (splitTurns_.size() < splits_.size()) splitTurns_.resize(splits_.size(), 0);
+  const bool firstTurn = (splitTurns_[split]++ % 3 == 0);
+  Part* worked = firstTurn ? (one.search->BestSize() <= two.search->BestSize() ? &one : &two)
+                           : (one.search->BestSize() > two.search->BestSize() ? &one : &two);
+  // A part known to be smallest gives its turns to the other.
+  if (worked->search->Finished()) worked = worked == &one ? &two : &one;
+  worked->search->Step(kMovesPerTurn);
+  // The wheel of the best split so far.
+  for (auto [x, y] : splits_) {
+    const Part& px = *parts_[x];
+    const Part& py = *parts_[y];
+    if (px.search->BestSize() == 0 || py.search->BestSize() == 0) continue;
+    if (!best_.empty() && px.search->BestSize() + py.search->BestSize() >= best_.size()) continue;
+    std::vector<PointSet> wheel;
+    for (const Part* part : {&px, &py}) {
+      for (PointSet s : part->search->Best()) {
+        PointSet shifted;
+        for (int q : s.Points()) shifted.Add(q + part->first);
+        wheel.push_back(shifted);
+      }
+    }
+    best_ = std::move(wheel);
+  }
+}
+
+}  // namespace numora::combo

@@ -1,0 +1,86 @@
+#pragma once
+// The search for the smallest guaranteed wheel: a portfolio of local searches, one plain and one
+// for each of a few permutation groups of the pool, run in turns; whenever one finds a smaller
+// wheel the others aim below it, and the plain search takes it over to drop single sets. A pool
+// too large to search directly for its guarantee is split in two parts whose guarantees combine.
+//
+// The same seed and the same amount of work give the same wheel; a time budget only decides
+// where the work stops.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combo/orbit_search.h"
+#include "combo/point_set.h"
+
+namespace numora::combo {
+
+// The permutations a pool of v numbers is searched under: the identity first, then shifts of
+// all numbers but none, one or two fixed ones, within one block or two, three or four equal
+// blocks.
+std::vector<std::vector<int>> SearchGroups(int v);
+
+// Moves one turn of the portfolio takes.
+inline constexpr std::uint64_t kMovesPerTurn = 4000;
+
+class WheelSearch {
+ public:
+  // Pools with more p-subsets than `directLimit` are split.
+  WheelSearch(const Guarantee& g, std::uint64_t seed,
+              std::uint64_t directLimit = kMaxSubsetsSearched);
+  ~WheelSearch();
+  WheelSearch(const WheelSearch&) = delete;
+  WheelSearch& operator=(const WheelSearch&) = delete;
+
+  // Whether a wheel can be searched for at all (sizes in range, pool not too large).
+  bool Searchable() const { return searchable_; }
+  // Runs this many moves in all (rounded up to whole turns).
+  void Step(std::uint64_t moves);
+  // The size of the plain search's greedy start (made now when not yet made).
+  std::size_t GreedySize();
+  // Whether the wheel found is known to be the smallest (it meets the lower bound).
+  bool Finished() const;
+
+  std::size_t BestSize() const { return best_.size(); }
+  // Sets over pool positions 0..v-1.
+  const std::vector<PointSet>& Best() const { return best_; }
+  std::uint64_t LowerBound() const { return lowerBound_; }
+  const Guarantee& Problem() const { return g_; }
+  std::uint64_t MovesDone() const { return moves_; }
+  // How a split pool's wheel is made ("3 if 3 on 22 numbers: 77 sets; 3 if 4 on 27 numbers: 100
+  // sets"); empty for a pool searched whole.
+  std::string PartsText() const;
+
+ private:
+  struct Part;
+  void StepDirect();
+  void PlanRound();
+  void StartEngine(std::size_t i);
+  void StepSplit();
+  // Ranks one more split; false once all are ranked and the best few kept.
+  bool RankNextSplit();
+  void Adopt(const std::vector<PointSet>& wheel, std::size_t from);
+
+  Guarantee g_;
+  bool searchable_ = false;
+  std::uint64_t lowerBound_ = 0;
+  std::vector<PointSet> best_;
+  std::uint64_t moves_ = 0;
+  // Direct search: the portfolio.
+  std::vector<std::vector<int>> groups_;  // the permutation of each search
+  std::vector<std::uint64_t> engineSeeds_;
+  std::vector<std::unique_ptr<OrbitSearch>> engines_;
+  std::vector<bool> started_;
+  std::vector<std::size_t> schedule_;  // engines in the order of this round's turns
+  std::size_t next_ = 0;
+  // Split search: candidate splits tried briefly, then the chosen one.
+  std::vector<std::unique_ptr<Part>> parts_;
+  std::vector<std::pair<std::size_t, std::size_t>> splits_;  // pairs of parts_ indices
+  std::vector<std::pair<std::size_t, std::size_t>> ranked_;  // greedy total, split
+  std::size_t trial_ = 0;
+  int chosenSplit_ = -1;
+  std::vector<std::size_t> splitTurns_;  // turns each split has had
+};
+
+}  // namespace numora::combo

@@ -1,0 +1,91 @@
+// The wheel search: every wheel it offers keeps its guarantee, the same seed gives the same
+// wheel, pools split in parts combine their guarantees, and a stop keeps the best wheel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combo/combinatorics.h"
+#include "combo/coverage_check.h"
+#include "combo/search_run.h"
+#include "combo/wheel_search.h"
+
+namespace numora::combo {
+namespace {
+
+struct SearchCase {
+  const char* name;
+  Guarantee g;
+  std::uint64_t moves;
+  std::size_t atMost;  // a size the search reaches with these moves
+};
+
+class SearchResult : public ::testing::TestWithParam<SearchCase> {};
+
+std::vector<PointSet> SearchFor(const Guarantee& g, std::uint64_t moves, std::uint64_t seed,
+                                std::uint64_t directLimit = kMaxSubsetsSearched) {
+  WheelSearch search(g, seed, directLimit);
+  EXPECT_TRUE(search.Searchable());
+  RunSearch(search, {0, moves}, [] { return 0.0; }, {}, {});
+  return search.Best();
+}
+
+TEST_P(SearchResult, IsVerifiedAndSmall) {
+  const SearchCase& c = GetParam();
+  const auto wheel = SearchFor(c.g, c.moves, 1);
+  const CoverageResult check = CheckCoverage(c.g.v, wheel, c.g.p, c.g.t);
+  EXPECT_TRUE(check.Guaranteed());
+  EXPECT_LE(wheel.size(), c.atMost);
+  EXPECT_GE(wheel.size(), WheelLowerBound(c.g.v, c.g.k, c.g.p, c.g.t));
+  for (PointSet s : wheel) EXPECT_EQ(s.Size(), c.g.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, SearchResult,
+    ::testing::Values(SearchCase{"pairs_of_7_by_3", {7, 3, 2, 2}, 8000, 7},
+                      SearchCase{"triples_of_10_by_5", {10, 5, 3, 3}, 20000, 20},
+                      SearchCase{"triples_of_15_by_6", {15, 6, 3, 3}, 20000, 40},
+                      SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 8000, 12},
+                      SearchCase{"pool_equal_to_set", {6, 6, 3, 3}, 1, 1}),
+    [](const ::testing::TestParamInfo<SearchCase>& one) { return std::string(one.param.name); });
+
+TEST(Search, SameSeedSameWheel) {
+  const Guarantee g{13, 5, 3, 3};
+  EXPECT_EQ(SearchFor(g, 30000, 4), SearchFor(g, 30000, 4));
+}
+
+TEST(Search, SplitPoolCombinesItsParts) {
+  // Direct search held back: 3 if 5 on 14 numbers from a 3 if 3 part and another 3 if 3 part.
+  const Guarantee g{14, 5, 5, 3};
+  const auto wheel = SearchFor(g, 40000, 2, 1000);
+  ASSERT_FALSE(wheel.empty());
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+}
+
+TEST(Search, StopKeepsTheBestWheel) {
+  const Guarantee g{20, 6, 3, 3};
+  WheelSearch search(g, 3);
+  int polls = 0;
+  std::size_t shown = 0;
+  const SearchEnd end = RunSearch(
+      search, {1e9, 0}, [] { return 0.0; }, [&] { return ++polls > 3; },
+      [&](const SearchProgress& progress) { shown = progress.bestSize; });
+  EXPECT_EQ(end, SearchEnd::kStopped);
+  ASSERT_FALSE(search.Best().empty());
+  EXPECT_EQ(shown, search.BestSize());
+  EXPECT_TRUE(CheckCoverage(g.v, search.Best(), g.p, g.t).Guaranteed());
+}
+
+TEST(Search, TimeBudgetEndsTheRun) {
+  WheelSearch search({20, 6, 3, 3}, 3);
+  double clock = 0;
+  const SearchEnd end = RunSearch(search, {2, 0}, [&] { return clock += 0.5; }, {}, {});
+  EXPECT_EQ(end, SearchEnd::kTimeUp);
+}
+
+TEST(Search, RefusesWhatCannotBeSearched) {
+  EXPECT_FALSE(WheelSearch({80, 6, 6, 4}, 1).Searchable());  // no split combines 4 if 6
+  EXPECT_FALSE(WheelSearch({5, 6, 3, 3}, 1).Searchable());   // pool smaller than a set
+}
+
+}  // namespace
+}  // namespace numora::combo
