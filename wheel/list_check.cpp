@@ -326,7 +326,9 @@ void CheckWheelList(WheelSession& session) {
     if (!WantsPrintout(session)) return;
     const int level = ChooseLevel(session, draw.count);
     if (level == 0) return;
-    if (PrintMatches(session, draw, level)) return;
+    const bool printed = PrintMatches(session, draw, level);
+    TellWhereTheReportWent(session);
+    if (printed) return;
   }
 }
 

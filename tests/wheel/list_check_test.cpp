@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "common/console.h"
@@ -127,7 +128,11 @@ TEST(CheckList, SixNumbersTalliedAndTheMatchesPrintedWithGapsAndPages) {
   h.keys.TypeAt(ExtendedKey(scan::kRight), h.clock.Now() + 12);
   h.keys.TypeAt(ExtendedKey(scan::kRight), h.clock.Now() + 13);  // level 5
   h.keys.TypeAt(Key(1, kEnter), h.clock.Now() + 14);
+  std::vector<std::string> told;
+  h.display.onPresent = [&] { told.push_back(h.TrimmedRow(25)); };
   EXPECT_TRUE(f.Run(CheckWheelList));
+  EXPECT_NE(std::find(told.begin(), told.end(), " Report sent to printer Office"), told.end())
+      << "the bottom row says for a moment where the report went";
   EXPECT_EQ(h.Text(16, 44, 4), " 61 ") << ScreenDump(h);
   EXPECT_EQ(h.Attr(16, 45), MakeAttribute(11, 4));
   EXPECT_EQ(h.Text(16, 56, 3), " 1 ");
