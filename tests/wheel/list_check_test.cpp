@@ -77,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"EmptySeventhAfterEmptySixth", {"1", "2", "3", "4", "5", "", ""}, "REPEAT  "}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(CheckList, AShorterMessageLeavesNothingOfTheOneBefore) {
+  for (const char* second : {"5", "50"}) {
+    ListFixture f;
+    f.WriteList(Numbers(1, 10), {{1, 2, 3, 4, 5, 6}});
+    Field(f.h, "5");
+    f.h.keys.TypeText(" ");  // "No number" on field 2
+    Field(f.h, second);
+    EXPECT_FALSE(f.Run(CheckWheelList));
+    const std::string message = std::string(second) == "5" ? "REPEAT" : "OVER 49";
+    EXPECT_EQ(f.h.TextRows(20, 20), std::vector<std::string>{"                   ║    " + message +
+                                                             std::string(35 - message.size(), ' ') + "║"})
+        << second;
+  }
+}
+
 TEST(CheckList, UpArrowGoesBackAndZeroFiveIsNoRepeatOfFive) {
   ListFixture f;
   f.WriteList(Numbers(1, 10), {{1, 2, 3, 4, 5, 6}});
