@@ -113,8 +113,17 @@ std::string LeaveWithChoice(MenuRun& run, std::string_view choice) {
   return std::string(choice);
 }
 
-void ShowSubMenuScreen(MenuRun& run, std::string_view screen) {
+// The main menu's key line stays below a sub-menu: it says which keys the sub-menu takes instead,
+// in the line's own colour, so that Esc is not taken for quitting.
+void ShowSubMenuKeyLine(MenuRun& run, std::size_t keyCount) {
+  std::string line = "  1 - " + std::to_string(keyCount) + " = choose    L = odds    <Esc> = main menu";
+  line.resize(kColumns, ' ');
+  run.console.PrintAt(line, 0, kRows, 1, run.ctx.video().Attr(kRows, 1));
+}
+
+void ShowSubMenuScreen(MenuRun& run, std::string_view screen, std::size_t keyCount) {
   run.console.ShowScreen(0, 0, screen);
+  ShowSubMenuKeyLine(run, keyCount);
   if (screen != "MAIN1") return;
   run.console.SetCursorVisible(false);
   PrintItem(run, "(" + std::to_string(run.lottery.DrawCount()) + ")", 14, 44, 14, 1, kColourNormal);
@@ -124,7 +133,7 @@ void ShowSubMenuScreen(MenuRun& run, std::string_view screen) {
 // after a program that failed to start).
 std::optional<std::string> SubMenu(MenuRun& run, std::string_view screen, std::span<const SubMenuKey> keys) {
   while (true) {
-    ShowSubMenuScreen(run, screen);
+    ShowSubMenuScreen(run, screen, keys.size());
     const Key key = UpperKey(run.ctx.keyboard.WaitKey());
     if (IsKey(key, kEsc)) return std::nullopt;
     if (IsKey(key, 'L')) {

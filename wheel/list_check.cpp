@@ -43,6 +43,7 @@ namespace {
 constexpr std::array<int, 8> kTallyColumn{0, 0, 10, 21, 32, 44, 56, 68};
 constexpr std::array<int, 8> kTallyColour{0, 0, 0, 0, 9, 11, 15, 14};
 constexpr int kMessageRow = 20, kMessageColumn = 25;
+constexpr std::size_t kMessageWidth = 10;  // the blanks that clear the message
 
 const Key kEscKey(1, kEsc);
 
@@ -121,7 +122,10 @@ void ShowEntryHint(WheelSession& session, int field) {
 void ShowEntryRefusal(WheelSession& session, std::string_view message) {
   session.ctx.speaker.Beep();
   session.SetTextColour(30, 4);
-  PrintText(session, kMessageRow, kMessageColumn, message);
+  // Padded to the whole message place: a shorter message must not leave the tail of a longer one.
+  std::string shown(message);
+  if (shown.size() < kMessageWidth) shown.resize(kMessageWidth, ' ');
+  PrintText(session, kMessageRow, kMessageColumn, shown);
   session.SetTextColour(15, 4);
 }
 
@@ -175,7 +179,7 @@ bool EnterWinningDraw(WheelSession& session, WinningDraw& draw) {
       continue;
     }
     stored[f - 1] = entry;
-    session.console.PrintAt(std::string(10, ' '), 0, kMessageRow, kMessageColumn, session.Colour(15, 4));
+    session.console.PrintAt(std::string(kMessageWidth, ' '), 0, kMessageRow, kMessageColumn, session.Colour(15, 4));
     if (f == 7) break;
     ++f;
     entry = stored[f - 1];
@@ -326,7 +330,9 @@ void CheckWheelList(WheelSession& session) {
     if (!WantsPrintout(session)) return;
     const int level = ChooseLevel(session, draw.count);
     if (level == 0) return;
-    if (PrintMatches(session, draw, level)) return;
+    const bool printed = PrintMatches(session, draw, level);
+    TellWhereTheReportWent(session);
+    if (printed) return;
   }
 }
 

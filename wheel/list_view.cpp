@@ -1,5 +1,6 @@
 // Viewing the wheel list page by page and printing it with its banner and page heads.
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/number_text.h"
@@ -18,6 +19,8 @@ constexpr int kLastSetRow = 23;
 constexpr int kFirstSetColumn = 6;
 constexpr int kLastSetColumn = 52;
 constexpr int kSetColumnStep = 23;
+constexpr std::string_view kPrintToFileHint = "<Esc> = print to file";
+constexpr int kPrintToFileColumn = 31;
 
 // The three head lines; false when the file ends with or before them.
 struct ListHead {
@@ -215,8 +218,10 @@ void PrintWheelList(WheelSession& session) {
     console.DrawBox(frame, 2, frame, 0, 9, 17, 13, 65);
     console.PrintAt(" Printer Problem: Correct and type any key. ", 0, 11, 19,
                     static_cast<std::uint8_t>(MakeAttribute(14, 1)));
-    session.ctx.keyboard.WaitKey();
-    return;
+    // Without a printer the list could never be printed: Esc sends it on, and the suite's
+    // printer keeps a report no printer takes in its report file.
+    console.PrintAt(kPrintToFileHint, 0, 12, kPrintToFileColumn, session.Colour(15, 1));
+    if (session.ctx.keyboard.WaitKey() != Key(1, kEsc)) return;
   }
   auto reader = OpenWheelList(session.ctx.files);
   if (!reader) {
@@ -232,6 +237,7 @@ void PrintWheelList(WheelSession& session) {
     while (auto set = reader->Next()) printout.Set(*set);
   }
   printout.End();
+  TellWhereTheReportWent(session);
 }
 
 }  // namespace numora

@@ -106,9 +106,23 @@ std::optional<csv::DateReading> AskDateOrder(Xlat& x) {
   }
 }
 
-void Line(Xlat& x, int row, std::string_view label, std::string_view value) {
+constexpr int kValueColumn = 14;
+constexpr int kLastRefusalRow = 17;  // the hints follow from row 19
+
+// The label, then the value; a value too long for the row goes on below it, broken after a
+// comma where it has one. Returns the row after the last one used.
+int Line(Xlat& x, int row, std::string_view label, std::string_view value) {
+  constexpr auto kRoom = static_cast<std::size_t>(kColumns - kValueColumn + 1);
   PrintText(x, row, 2, label, kLabelColour);
-  PrintText(x, row, 14, value, kValueColour);
+  while (value.size() > kRoom) {
+    std::size_t cut = value.rfind(", ", kRoom - 1);
+    cut = cut == std::string_view::npos || cut == 0 ? kRoom : cut + 1;
+    PrintText(x, row++, kValueColumn, value.substr(0, cut), kValueColour);
+    value.remove_prefix(cut);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+  }
+  PrintText(x, row, kValueColumn, value, kValueColour);
+  return row + 1;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -118,30 +132,32 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 void ShowRefusals(Xlat& x, int top, const std::vector<csv::RefusedRow>& refused) {
-  for (std::size_t i = 0; i < refused.size() && i < kRefusalsShown; ++i) {
+  // The summary above may have taken more rows: fewer refusals are shown, never over the hints.
+  const auto room = static_cast<std::size_t>(std::max(kLastRefusalRow - top, 0));
+  const std::size_t shown = std::min(kRefusalsShown, refused.size() > room + 1 ? room : refused.size());
+  for (std::size_t i = 0; i < shown; ++i) {
     PrintText(x, top + static_cast<int>(i), 4, "line " + std::to_string(refused[i].line) + ": " + refused[i].why, 12);
   }
-  if (refused.size() > kRefusalsShown) {
-    PrintText(x, top + static_cast<int>(kRefusalsShown), 4,
-              "and " + std::to_string(refused.size() - kRefusalsShown) + " more", 12);
+  if (refused.size() > shown && top + static_cast<int>(shown) <= kLastRefusalRow) {
+    PrintText(x, top + static_cast<int>(shown), 4, "and " + std::to_string(refused.size() - shown) + " more", 12);
   }
 }
 
 void ShowSummary(Xlat& x, std::string_view file, const csv::ResultsRead& read) {
   DrawFrame(x, kImportTitle);
-  Line(x, 6, "File", file);
-  Line(x, 7, "Layout", read.layout);
-  Line(x, 8, "Left out", Joined(read.leftOut));
+  int row = Line(x, 6, "File", file);
+  row = Line(x, row, "Layout", read.layout);
+  row = Line(x, row, "Left out", Joined(read.leftOut));
   if (!read.draws.empty()) {
-    Line(x, 9, "Dates", IsoDateText(read.draws.front().date) + " to " + IsoDateText(read.draws.back().date) +
-                            (read.dateOrder == DateOrder::kDayFirst ? ", day first" : ""));
-    Line(x, 10, "Draws", std::to_string(read.draws.size()) + " of " + std::to_string(read.drawSize) +
-                             " numbers, highest number " + std::to_string(read.highestSeen));
+    row = Line(x, row, "Dates", IsoDateText(read.draws.front().date) + " to " + IsoDateText(read.draws.back().date) +
+                                    (read.dateOrder == DateOrder::kDayFirst ? ", day first" : ""));
+    row = Line(x, row, "Draws", std::to_string(read.draws.size()) + " of " + std::to_string(read.drawSize) +
+                                    " numbers, highest number " + std::to_string(read.highestSeen));
   } else {
-    Line(x, 10, "Draws", "none");
+    row = Line(x, row + 1, "Draws", "none");
   }
-  Line(x, 11, "Rows", std::to_string(read.rows) + " read, " + std::to_string(read.refused.size()) + " refused");
-  ShowRefusals(x, 12, read.refused);
+  row = Line(x, row, "Rows", std::to_string(read.rows) + " read, " + std::to_string(read.refused.size()) + " refused");
+  ShowRefusals(x, row, read.refused);
   ShowHints(x, false);
 }
 

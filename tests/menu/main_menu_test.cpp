@@ -15,6 +15,25 @@ TEST_F(MainMenu, EnterOpensSubMenu1WithTheNumberOfDraws) {
   EXPECT_EQ(ErrorTunes(), 0);
 }
 
+TEST_F(MainMenu, BelowASubMenuTheBottomRowNamesTheSubMenusKeys) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1", "  1 - 3 = choose    L = odds    <Esc> = main menu"},
+      {"2", "  1 - 2 = choose    L = odds    <Esc> = main menu"},
+      {"3", "  1 - 3 = choose    L = odds    <Esc> = main menu"},
+  };
+  for (const auto& [key, line] : cases) {
+    testing::Harness fresh;
+    Prepare(fresh);
+    fresh.keys.TypeAt(Key(key), fresh.clock.Now() + 10);
+    fresh.Run(RunMainMenu);
+    EXPECT_EQ(fresh.TrimmedRow(25), line) << key << ScreenDump(fresh);
+    EXPECT_EQ(fresh.Attr(25, 3), 0x30);
+  }
+  Keys({"1", kEscKey});
+  Run();
+  EXPECT_EQ(h.TrimmedRow(25), "  1 - 5 = choose    <Enter> = 1    <Esc> = quit") << "the main menu's line comes back";
+}
+
 TEST_F(MainMenu, ExtendedAndUnknownKeysAreRefusedWithTheErrorTune) {
   h.keys.TypeAt(ExtendedKey(scan::kUp), at += 10);
   h.keys.TypeAt(ExtendedKey(scan::kF1), at += 10);

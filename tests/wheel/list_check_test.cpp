@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "common/console.h"
@@ -76,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"EmptySeventhAfterEmptySixth", {"1", "2", "3", "4", "5", "", ""}, "REPEAT  "}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(CheckList, AShorterMessageLeavesNothingOfTheOneBefore) {
+  for (const char* second : {"5", "50"}) {
+    ListFixture f;
+    f.WriteList(Numbers(1, 10), {{1, 2, 3, 4, 5, 6}});
+    Field(f.h, "5");
+    f.h.keys.TypeText(" ");  // "No number" on field 2
+    Field(f.h, second);
+    EXPECT_FALSE(f.Run(CheckWheelList));
+    const std::string message = std::string(second) == "5" ? "REPEAT" : "OVER 49";
+    EXPECT_EQ(f.h.TextRows(20, 20), std::vector<std::string>{"                   ║    " + message +
+                                                             std::string(35 - message.size(), ' ') + "║"})
+        << second;
+  }
+}
+
 TEST(CheckList, UpArrowGoesBackAndZeroFiveIsNoRepeatOfFive) {
   ListFixture f;
   f.WriteList(Numbers(1, 10), {{1, 2, 3, 4, 5, 6}});
@@ -127,7 +143,11 @@ TEST(CheckList, SixNumbersTalliedAndTheMatchesPrintedWithGapsAndPages) {
   h.keys.TypeAt(ExtendedKey(scan::kRight), h.clock.Now() + 12);
   h.keys.TypeAt(ExtendedKey(scan::kRight), h.clock.Now() + 13);  // level 5
   h.keys.TypeAt(Key(1, kEnter), h.clock.Now() + 14);
+  std::vector<std::string> told;
+  h.display.onPresent = [&] { told.push_back(h.TrimmedRow(25)); };
   EXPECT_TRUE(f.Run(CheckWheelList));
+  EXPECT_NE(std::find(told.begin(), told.end(), " Report sent to printer Office"), told.end())
+      << "the bottom row says for a moment where the report went";
   EXPECT_EQ(h.Text(16, 44, 4), " 61 ") << ScreenDump(h);
   EXPECT_EQ(h.Attr(16, 45), MakeAttribute(11, 4));
   EXPECT_EQ(h.Text(16, 56, 3), " 1 ");

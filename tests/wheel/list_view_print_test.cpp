@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "common/console.h"
@@ -165,6 +166,22 @@ TEST(PrintList, PrinterNotReadyShowsTheBoxAndPrintsNothing) {
   EXPECT_EQ(f.h.Attr(11, 19), MakeAttribute(14, 1));
   EXPECT_EQ(f.h.Char(9, 17), 0xC9);
   EXPECT_TRUE(f.h.printer.AllText().empty());
+}
+
+TEST(PrintList, EscAtThePrinterProblemPrintsToTheFileAndTheBottomRowSaysSo) {
+  ListFixture f;
+  f.WriteList(LongPool(), CountedSets(3));
+  f.h.printer.status = kNoPrinter;
+  std::vector<std::string> told;
+  f.h.display.onPresent = [&] { told.push_back(f.h.TrimmedRow(25)); };
+  f.h.keys.TypeAt(Key(1, kEsc), f.h.clock.Now() + 1);
+  EXPECT_TRUE(f.Run(PrintWheelList));
+  EXPECT_EQ(f.h.TextRows(12, 12),
+            std::vector<std::string>{"                ║             <Esc> = print to file             ║"});
+  ASSERT_EQ(f.h.printer.reports.size(), 1u);
+  EXPECT_NE(f.h.printer.reports[0].find(WheelListSetLine(CountedSets(3)[2])), std::string::npos);
+  const std::string notice = " Report saved to PRINTOUT.TXT in the Numora folder";
+  EXPECT_NE(std::find(told.begin(), told.end(), notice), told.end()) << ScreenDump(f.h);
 }
 
 TEST(PrintList, SixtySevenSetsPrint66OnTheFirstPageAndTheRestUnderPage2) {

@@ -60,6 +60,37 @@ TEST_F(XlatProgramTest, ShowsItsMenuRefusesOtherKeysAndReturnsToTheMainMenu) {
   EXPECT_TRUE(ErrorTunePlayed());
 }
 
+// Two sittings and a long list of columns left out: the values go on below their label, and the
+// refused rows that no longer fit before the hints are counted.
+TEST_F(XlatProgramTest, SummaryValuesTooLongForTheirRowGoOnBelow) {
+  std::string results =
+      "Draw Date,Evening Winning Numbers,Evening Bonus #,Midday Winning Numbers,Midday Bonus #,"
+      "Jackpot Amount In Dollars,Next Estimated Jackpot\r\n"
+      "01/22/2024,01 02 03 04 39,5,06 07 08 09 10,1,,\r\n";
+  for (int i = 0; i < 7; ++i) results += "01/23/2024,01 02 03 04 99,,,,,\r\n";
+  h.dir.Write("RESULTS.CSV", results);
+  Type({"1"});
+  h.keys.Type(kEnterKey);
+  ASSERT_TRUE(Run().keysExhausted);
+  EXPECT_EQ(h.TextRows(6, 20),
+            (Rows{" File        RESULTS.CSV",
+                  " Layout      header row, date in \"Draw Date\", numbers in one column,",
+                  "             two sittings a day",
+                  " Left out    Evening Bonus #, Midday Bonus #, Jackpot Amount In Dollars,",
+                  "             Next Estimated Jackpot",
+                  " Dates       2024-01-22 to 2024-01-22",
+                  " Draws       2 of 5 numbers, highest number 39",
+                  " Rows        8 read, 7 refused",
+                  "   line 3: number 99 is outside 1 to 60",
+                  "   line 4: number 99 is outside 1 to 60",
+                  "   line 5: number 99 is outside 1 to 60",
+                  "   and 4 more",
+                  "",
+                  " <N>  create a new lottery file",
+                  " <A>  add to the current lottery, NY 5/39"}))
+      << ScreenDump(h);
+}
+
 // Each run starts the program afresh: the keys of the earlier steps are typed again.
 TEST_F(XlatProgramTest, ImportsIntoANewLotteryThatBecomesCurrent) {
   h.dir.Write("RESULTS.CSV", kResults);
