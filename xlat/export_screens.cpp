@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kExportTitle = " Export to CSV ";
 
 // Writes `csv` as `target`, after asking when a file of that name is there.
-void WriteCsv(Xlat& x, std::string_view target, const CsvExport& csv, std::string_view what) {
+// `one` and `many` name a row: "draw" and "draws".
+void WriteCsv(Xlat& x, std::string_view target, const CsvExport& csv, std::string_view one, std::string_view many) {
   if (!IsPlainDosName(target)) return ShowProblem(x, std::string(target) + " is not a file name this program writes.");
   if (x.ctx.files.Exists(target) && !AskYesNo(x, " " + std::string(target) + " is there already. Replace it? (y/n) ")) {
     return;
@@ -21,7 +22,8 @@ void WriteCsv(Xlat& x, std::string_view target, const CsvExport& csv, std::strin
   if (x.ctx.files.ReplaceWhole(target, csv.text) != dos_error::kNone) {
     return ShowProblem(x, std::string(target) + " could not be written.");
   }
-  std::string done = std::to_string(csv.rows) + " " + std::string(what) + " written to " + std::string(target);
+  std::string done =
+      std::to_string(csv.rows) + " " + std::string(csv.rows == 1 ? one : many) + " written to " + std::string(target);
   if (csv.datesAsStored > 0) done += ", " + std::to_string(csv.datesAsStored) + " dates as typed";
   ClearRow(x, 24);
   ShowDone(x, done + ".");
@@ -36,7 +38,7 @@ void ExportCurrentHistory(Xlat& x) {
   const LotteryFile lottery = ReadLotteryFile(x.ctx.files, x.settings.dataPrefix, name);
   if (!lottery.present) return ShowProblem(x, "There is no current lottery file to export.");
   PrintText(x, 8, 4, "The draws of " + name + " as a CSV file in the working folder.", 15);
-  WriteCsv(x, CsvNameFor(name), HistoryCsv(lottery), "draws");
+  WriteCsv(x, CsvNameFor(name), HistoryCsv(lottery), "draw", "draws");
 }
 
 void ExportWheelList(Xlat& x) {
@@ -47,7 +49,7 @@ void ExportWheelList(Xlat& x) {
   const auto sets = WheelListCsv(*list);
   if (!sets) return ShowProblem(x, std::string(kWheelListFile) + " is not a wheel list.");
   PrintText(x, 8, 4, "The sets of the wheel list " + std::string(kWheelListFile) + ", one a line.", 15);
-  WriteCsv(x, CsvNameFor(kWheelListFile), *sets, "sets");
+  WriteCsv(x, CsvNameFor(kWheelListFile), *sets, "set", "sets");
 }
 
 }  // namespace numora::xlat
