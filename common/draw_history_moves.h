@@ -17,7 +17,6 @@ namespace numora {
 
 // Draws held when make-room keeps its default: room for this many new draws.
 inline constexpr long kRoomMadeByDefault = 100;
-inline constexpr long kMostDraws = kMaxRecordCount - 1;
 
 // Where a draw file is: the data prefix (settings field 1) and a plain DOS name.
 struct DrawFilePlace {

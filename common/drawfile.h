@@ -24,6 +24,7 @@ inline constexpr int kDateField = 11;
 inline constexpr int kMostNumberFields = 10;
 // A count of four digits would not fit field 1 with its sign blank, so 998 draws at most.
 inline constexpr long kMaxRecordCount = 999;
+inline constexpr long kMostDraws = kMaxRecordCount - 1;
 inline constexpr std::string_view kNoFileName = "No File";
 inline constexpr std::string_view kNoDrawsDate = "NONE";
 inline constexpr std::string_view kDrawFilePattern = "*.ZEV";

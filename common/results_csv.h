@@ -19,7 +19,6 @@ namespace numora::results_csv {
 
 // The numbers a lottery file can take: 1 to the highest a new lottery may have.
 inline constexpr int kHighestNumberKept = kHighestHighNumber;
-inline constexpr std::size_t kMostDrawsKept = static_cast<std::size_t>(kMaxRecordCount) - 1;
 
 // --- CSV rows -------------------------------------------------------------------------------
 

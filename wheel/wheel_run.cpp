@@ -55,7 +55,7 @@ void ShowHelpPages(WheelSession& session) {
 }
 
 bool CardConverterPresent(const WheelSession& session) {
-  return session.ctx.files.ProgramPresent(kCardConverterFile);
+  return session.ctx.launcher.IsInstalled(kCardConverterFile);
 }
 
 // The wheel menu and its values; whether the card converter is there.

@@ -130,7 +130,7 @@ int Import(const DosFiles& files, const Options& options, Reporter& report) {
   if (plan.added == 0) return report.Refuse(source + ": no draws newer than the lottery's latest draw");
   if (plan.LeftOut() > 0 && !options.dropOldest) {
     return report.Refuse(target + " would hold " + std::to_string(plan.draws.size()) + " draws; a lottery file holds " +
-                         std::to_string(csv::kMostDrawsKept) + ", so the oldest " + std::to_string(plan.LeftOut()) +
+                         std::to_string(kMostDraws) + ", so the oldest " + std::to_string(plan.LeftOut()) +
                          " would be left out: say --drop-oldest to go on");
   }
   bool backup = false;

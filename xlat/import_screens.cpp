@@ -176,10 +176,10 @@ bool AcceptLimit(Xlat& x, const ImportPlan& plan) {
   if (plan.LeftOut() == 0) return true;
   ClearRow(x, 21);
   PrintText(x, 21, 2,
-            std::to_string(plan.draws.size()) + " draws: a lottery file holds " + std::to_string(csv::kMostDrawsKept) +
+            std::to_string(plan.draws.size()) + " draws: a lottery file holds " + std::to_string(kMostDraws) +
                 ", so the oldest " + std::to_string(plan.LeftOut()) + " would be left out.",
             14);
-  return AskYesNo(x, " Keep the latest " + std::to_string(csv::kMostDrawsKept) + " draws? (y/n) ");
+  return AskYesNo(x, " Keep the latest " + std::to_string(kMostDraws) + " draws? (y/n) ");
 }
 
 // Writes the plan; false (after a message) when the file could not be written.

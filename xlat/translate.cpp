@@ -75,7 +75,8 @@ std::string DefaultDisplayName(std::string_view code, int drawSize, int highest)
 }
 
 std::size_t ImportPlan::LeftOut() const {
-  return draws.size() > results_csv::kMostDrawsKept ? draws.size() - results_csv::kMostDrawsKept : 0;
+  const auto most = static_cast<std::size_t>(kMostDraws);
+  return draws.size() > most ? draws.size() - most : 0;
 }
 
 std::string ImportPlan::FirstDate() const {

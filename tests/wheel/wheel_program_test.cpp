@@ -75,7 +75,7 @@ TEST_F(WheelStartUp, TranslateToCardsOnlyWithTheCardConverter) {
   EXPECT_EQ(h.speaker.beeps, 1);
   EXPECT_FALSE(result.started);
 
-  h.dir.Write("ZEV-CARD.EXE", "");
+  h.launcher.installed.push_back("ZEV-CARD");
   Keys({Key("t")});
   result = Run();
   EXPECT_EQ(h.Text(23, 10, 20), "<T>ranslate to cards") << ScreenDump(h);
@@ -84,7 +84,7 @@ TEST_F(WheelStartUp, TranslateToCardsOnlyWithTheCardConverter) {
 
 TEST_F(WheelStartUp, FailedStartsAreSaid) {
   h.launcher.missing = {"ZEVMNU2", "ZEV-CARD"};
-  h.dir.Write("ZEV-CARD.EXE", "");
+  h.launcher.installed.push_back("ZEV-CARD");
   Keys({Key("t")});
   // After the moment the failed start is named on row 25, or the menu's emptying takes it.
   h.keys.TypeAt(kEscKey, h.clock.Now() + 60);
