@@ -29,8 +29,7 @@ constexpr int kNoticeRow = 24;
 constexpr std::string_view kWinsPrompt = "<- How many winning numbers did you get? ( 0 -";
 constexpr std::string_view kHotSetPrompt = "<- How many numbers did you have in your hot set? ";
 constexpr std::string_view kPrinterProblem = " Printer Problem.  Check it, type any key when ready. ";
-constexpr std::string_view kPrinterProblemWayOn = "<Esc> = print to file";
-constexpr int kPrinterProblemWayOnColumn = 60;
+constexpr int kPrintToFileHintColumn = 60;
 
 // What ended one of the two answers.
 enum class Answer { kText, kStartQuestion, kPrint, kHelp, kChooser };
@@ -249,7 +248,7 @@ void PrintReport(CalcRun& run) {
     const std::uint8_t colour = run.Colour(kLightGrey, kBlack);
     run.console.PrintAt(NumberItem(status) + std::string(kPrinterProblem), 0, 24, 1, colour);
     // Any other key only asks again: without a printer the user must learn that Esc goes on.
-    run.console.PrintAt(kPrinterProblemWayOn, 0, 24, kPrinterProblemWayOnColumn, run.Colour(kLightBlue, kBlack));
+    run.console.PrintAt(kPrintToFileHint, 0, 24, kPrintToFileHintColumn, run.Colour(kLightBlue, kBlack));
     const Key key = run.ctx.keyboard.WaitKey();
     run.console.PrintAt(std::string(kColumns, ' '), 0, 24, 1, colour);
     // Without a printer the report would never go out: Esc sends it on, and the suite's printer

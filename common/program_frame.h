@@ -75,6 +75,9 @@ void RemoveLeftovers(ProgramFrame& frame);
 // program with its line on row 1; the exit status is then returned.
 ExitStatus OpenProgram(ProgramFrame& frame, const StartChecks& checks);
 
+// The way on that a printer-problem message offers: the report goes to PRINTOUT.TXT instead.
+inline constexpr std::string_view kPrintToFileHint = "<Esc> = print to file";
+
 // After a report: where it went ("Report sent to printer NAME", "Report saved to PRINTOUT.TXT in
 // the Numora folder") on row 25 for a moment, then the row as it was.
 void TellWhereTheReportWent(ProgramFrame& frame);

@@ -19,7 +19,6 @@ constexpr int kLastSetRow = 23;
 constexpr int kFirstSetColumn = 6;
 constexpr int kLastSetColumn = 52;
 constexpr int kSetColumnStep = 23;
-constexpr std::string_view kPrintToFileHint = "<Esc> = print to file";
 constexpr int kPrintToFileColumn = 31;
 
 // The three head lines; false when the file ends with or before them.
