@@ -1,5 +1,6 @@
 #pragma once
 // Exact counts of combinations and the lower bounds on the size of a guaranteed wheel.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -21,5 +22,35 @@ std::uint64_t SubsetsMetByOneSet(int v, int k, int p, int t);
 // in t or more numbers: the Schönheim bound when p = t; otherwise the larger of the counting
 // bound (all p-subsets over what one set meets) and 1.
 std::uint64_t WheelLowerBound(int v, int k, int p, int t);
+
+// Calls f(indices) for every r-subset of 0..n-1 (r at most 8), indices ascending, in
+// lexicographic order.
+template <typename F>
+void ForEachCombination(int n, int r, F&& f) {
+  if (r < 0 || r > n) return;
+  std::array<int, 8> idx{};
+  for (int i = 0; i < r; ++i) idx[static_cast<std::size_t>(i)] = i;
+  while (true) {
+    f(idx.data());
+    int i = r - 1;
+    while (i >= 0 && idx[static_cast<std::size_t>(i)] == n - r + i) --i;
+    if (i < 0) return;
+    ++idx[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < r; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
+  }
+}
+
+// Sorts a few small numbers in place.
+inline void SortSmall(std::uint8_t* a, int n) {
+  for (int i = 1; i < n; ++i) {
+    const std::uint8_t x = a[i];
+    int j = i - 1;
+    while (j >= 0 && a[j] > x) {
+      a[j + 1] = a[j];
+      --j;
+    }
+    a[j + 1] = x;
+  }
+}
 
 }  // namespace numora::combo

@@ -19,6 +19,7 @@
 
 #include "combo/point_set.h"
 #include "combo/random.h"
+#include "combo/wheel_engine.h"
 
 namespace numora::combo {
 
@@ -43,30 +44,29 @@ std::vector<std::vector<std::uint8_t>> GroupElements(int v, const Generators& ge
 // Whether the search can work on the guarantee directly.
 bool SearchableDirectly(const Guarantee& g);
 
-class OrbitSearch {
+class OrbitSearch : public WheelEngine {
  public:
   // Searches the wheels the group of `generators` maps onto themselves; no generators (or only
   // the identity) give the plain search.
   OrbitSearch(const Guarantee& g, const Generators& generators, std::uint64_t seed);
 
   // Builds a first wheel with the greedy start.
-  void Start();
+  void Start() override;
   // Replaces the current wheel with these sets (taken as representatives).
   void Load(const std::vector<PointSet>& sets);
   // Runs this many moves (or fewer when the wheel reaches `floor` sets).
-  void Run(std::uint64_t moves, std::uint64_t floor);
+  void Run(std::uint64_t moves, std::uint64_t floor) override;
   // From now on the search looks for wheels smaller than `size` sets, going down from the
   // wheel it holds one representative at a time.
-  void AimBelow(std::size_t size);
+  void AimBelow(std::size_t size) override;
 
   // The smallest wheel found so far (every orbit written out), or empty.
-  const std::vector<PointSet>& Best() const { return best_; }
-  std::size_t BestSize() const { return best_.size(); }
-  std::size_t GroupOrder() const { return order_; }
+  const std::vector<PointSet>& Best() const override { return best_; }
+  std::size_t GroupOrder() const override { return order_; }
   std::uint64_t MovesDone() const { return movesDone_; }
   std::size_t Unmet() const { return unmet_.size(); }
   // The fewest subsets left unmet at the present aim.
-  std::size_t FewestUnmet() const { return fewestUnmet_; }
+  std::size_t FewestUnmet() const override { return fewestUnmet_; }
 
  private:
   struct Set {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "combo/combinatorics.h"
+#include "combo/orbit_cover.h"
 
 namespace numora::combo {
 
@@ -18,6 +19,10 @@ constexpr std::size_t kSplitsTried = 3;
 constexpr std::size_t kSplitsRanked = 16;
 // Pools searched for wheels of a few numbers more, to be narrowed to this one.
 constexpr int kMostNumbersAdded = 3;
+// Turns a search choosing whole orbits has each round, where the others have one: its wheels are
+// the smallest wherever its group suits the pool, and its distance from a smaller one (a few
+// orbits, each many subsets) ranks it below searches that move single numbers.
+constexpr int kCoverTurns = 2;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -125,11 +130,19 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     searchable_ = true;
     const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
     std::uint64_t engineSeed = seed;
+    // Each group whose orbits are few enough is also searched by choosing whole orbits.
+    std::vector<std::pair<EnginePlan, std::uint64_t>> covers;
     for (const auto& generators : SearchGroups(g.v)) {
       engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
-      if (!groups_.empty() && subsets * GroupElements(g.v, generators).size() > kMaxOrbitWork) continue;
+      const std::size_t order = GroupElements(g.v, generators).size();
+      if (OrbitCover::Affordable(g, order)) covers.push_back({{generators, 0, kNoEngine, true}, engineSeed + 1});
+      if (!groups_.empty() && subsets * order > kMaxOrbitWork) continue;
       groups_.push_back({generators, 0});
       engineSeeds_.push_back(engineSeed);
+    }
+    for (auto& [plan, coverSeed] : covers) {
+      groups_.push_back(std::move(plan));
+      engineSeeds_.push_back(coverSeed);
     }
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number
@@ -145,8 +158,11 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       const std::uint64_t wideSubsets = ChooseSaturated(wide.v, wide.p);
       for (const auto& generators : wideGroups) {
         engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
-        if (wideSubsets * GroupElements(wide.v, generators).size() > kMaxOrbitWork) continue;
-        groups_.push_back({generators, widerBy, groups_.size() + 1});
+        // Chosen by whole orbits where they are few enough, else number by number.
+        const std::size_t order = GroupElements(wide.v, generators).size();
+        const bool cover = OrbitCover::Affordable(wide, order);
+        if (!cover && wideSubsets * order > kMaxOrbitWork) continue;
+        groups_.push_back({generators, widerBy, groups_.size() + 1, cover});
         engineSeeds_.push_back(engineSeed);
         // Its own plain search drops sets from each narrowed wheel, smaller than the best or not.
         groups_.push_back({{}, 0, kNoEngine});
@@ -203,36 +219,43 @@ void WheelSearch::Step(std::uint64_t moves) {
 void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   if (wheel.empty() || (!best_.empty() && wheel.size() >= best_.size())) return;
   best_ = wheel;
+  holder_ = from;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     if (i == from || !started_[i]) continue;
-    if (i == 0) engines_[0]->Load(best_);  // the plain search goes on from the new wheel
+    if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
     engines_[i]->AimBelow(best_.size());
   }
 }
 
 void WheelSearch::PlanRound() {
-  // Every search has a turn each round; the two closest to a wheel smaller than the best (the
-  // fewest subsets left unmet, each orbit counted with its length) have three more.
+  // Every search has a turn each round (a cover more); the two closest to a wheel smaller than
+  // the best (the fewest subsets left unmet, each orbit counted with its length) have three more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    schedule_.push_back(i);
+    for (int turn = 0; turn < (groups_[i].cover ? kCoverTurns : 1); ++turn) schedule_.push_back(i);
     if (started_[i]) order.push_back(i);
   }
   const auto rank = [&](std::size_t i) {
-    const OrbitSearch& e = *engines_[i];
+    const WheelEngine& e = *engines_[i];
     const std::size_t unmet = e.FewestUnmet() == SIZE_MAX ? SIZE_MAX : e.FewestUnmet() * e.GroupOrder();
     return std::pair(unmet, e.BestSize());
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
     for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
+  // The search whose wheel is the best goes on below it with three more.
+  if (holder_ != kNoEngine)
+    for (int extra = 0; extra < 3; ++extra) schedule_.push_back(holder_);
 }
 
 void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
   // Built only when first needed: listing the orbits of a group takes a moment.
   Guarantee g = g_;
   g.v += groups_[i].widerBy;
-  engines_[i] = std::make_unique<OrbitSearch>(g, groups_[i].generators, engineSeeds_[i]);
+  if (groups_[i].cover)
+    engines_[i] = std::make_unique<OrbitCover>(g, groups_[i].generators, engineSeeds_[i]);
+  else
+    engines_[i] = std::make_unique<OrbitSearch>(g, groups_[i].generators, engineSeeds_[i]);
   started_[i] = true;
   if (greedyStart) engines_[i]->Start();
 }
@@ -263,10 +286,10 @@ void WheelSearch::StepDirect() {
   } while (!started_[i] && FeederOf(i) != kNoEngine);  // a polishing search waits for a wheel
   if (!started_[i]) {
     StartEngine(i);
-    if (i == 0 && !best_.empty()) engines_[0]->Load(best_);
+    if (i == 0 && !best_.empty()) Moving(0).Load(best_);
     if (!best_.empty()) engines_[i]->AimBelow(best_.size());
   }
-  OrbitSearch& engine = *engines_[i];
+  WheelEngine& engine = *engines_[i];
   const std::size_t before = engine.BestSize();
   engine.Run(kMovesPerTurn, lowerBound_);
   if (groups_[i].widerBy == 0) {
@@ -277,7 +300,7 @@ void WheelSearch::StepDirect() {
     if (best_.empty() || narrowed.size() <= best_.size() + best_.size() / 10) {
       const std::size_t polisher = groups_[i].polisher;
       if (!started_[polisher]) StartEngine(polisher, false);
-      engines_[polisher]->Load(narrowed);
+      Moving(polisher).Load(narrowed);
       if (!best_.empty()) engines_[polisher]->AimBelow(best_.size());
     }
     Adopt(narrowed, i);

@@ -1,6 +1,7 @@
 #pragma once
 // The search for the smallest guaranteed wheel: a portfolio of local searches, one plain and one
-// for each of a few permutation groups of the pool, run in turns; whenever one finds a smaller
+// for each of a few permutation groups of the pool, and for each group one choosing its whole
+// orbits at once, run in turns; whenever one finds a smaller
 // wheel the others aim below it, and the plain search takes it over to drop single sets. A pool
 // too large to search directly for its guarantee is split in two parts whose guarantees combine.
 //
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "combo/orbit_search.h"
+#include "combo/wheel_engine.h"
 #include "combo/point_set.h"
 
 namespace numora::combo {
@@ -79,14 +81,18 @@ class WheelSearch {
     Generators generators;  // the group searched under
     int widerBy = 0;        // numbers more than the pool, narrowed away from its wheels
     std::size_t polisher = kNoEngine;  // the plain search given its narrowed wheels
+    bool cover = false;                // whole orbits chosen at once, not moved number by number
   };
+  // A search that moves numbers (every one but the covers).
+  OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }
   // The search whose narrowed wheels search i polishes, or kNoEngine.
   std::size_t FeederOf(std::size_t i) const;
   std::vector<EnginePlan> groups_;
   std::vector<std::uint64_t> engineSeeds_;
-  std::vector<std::unique_ptr<OrbitSearch>> engines_;
+  std::vector<std::unique_ptr<WheelEngine>> engines_;
   std::vector<bool> started_;
   std::vector<std::size_t> schedule_;  // engines in the order of this round's turns
+  std::size_t holder_ = kNoEngine;     // the search that found the best wheel
   std::size_t next_ = 0;
   // Split search: candidate splits tried briefly, then the chosen one.
   std::vector<std::unique_ptr<Part>> parts_;

@@ -7,6 +7,7 @@
 
 #include "combo/combinatorics.h"
 #include "combo/coverage_check.h"
+#include "combo/orbit_cover.h"
 #include "combo/search_run.h"
 #include "combo/wheel_search.h"
 
@@ -131,6 +132,37 @@ TEST(Search, GroupsOfShiftsAndOfTranslations) {
   ASSERT_FALSE(search.Best().empty());
   EXPECT_TRUE(CheckCoverage(g.v, search.Best(), g.p, g.t).Guaranteed());
   for (const Permutation& generator : *translations) EXPECT_TRUE(MappedOntoItself(search.Best(), generator));
+}
+
+Permutation ShiftOfAll(int v) {
+  Permutation shift(static_cast<std::size_t>(v));
+  for (int x = 0; x < v; ++x) shift[static_cast<std::size_t>(x)] = (x + 1) % v;
+  return shift;
+}
+
+TEST(Search, WholeOrbitsChosenAtOnce) {
+  // 3 if 3 on 26 numbers under their shift: the optimal 130 sets, five whole orbits. 3 if 4 on
+  // 16 numbers under the translations of the space over 2, where sets mapped onto themselves by
+  // a translation make short orbits: the wheel written out still holds whole orbits.
+  struct Case {
+    Guarantee g;
+    Generators generators;
+    std::size_t atMost;
+    int turns;
+  };
+  const auto space = TranslationGroups(16).front();
+  for (const Case& c : {Case{{26, 6, 3, 3}, {ShiftOfAll(26)}, 130, 400}, Case{{16, 6, 4, 3}, space, 48, 20}}) {
+    ASSERT_TRUE(OrbitCover::Affordable(c.g, GroupElements(c.g.v, c.generators).size()));
+    OrbitCover cover(c.g, c.generators, 3);
+    cover.Start();
+    for (int turn = 0; turn < c.turns && cover.BestSize() > c.atMost; ++turn) cover.Run(kMovesPerTurn, 0);
+    EXPECT_LE(cover.BestSize(), c.atMost) << c.g.v;
+    EXPECT_TRUE(CheckCoverage(c.g.v, cover.Best(), c.g.p, c.g.t).Guaranteed()) << c.g.v;
+    for (const Permutation& generator : c.generators) EXPECT_TRUE(MappedOntoItself(cover.Best(), generator));
+  }
+  // Groups too small to list their orbits are left to the searches that move numbers.
+  EXPECT_FALSE(OrbitCover::Affordable({26, 6, 3, 3}, 1));
+  EXPECT_FALSE(OrbitCover::Affordable({32, 6, 4, 4}, 2));
 }
 
 TEST(Search, ANarrowedWheelKeepsItsPromise) {

@@ -1,0 +1,322 @@
+#include "combo/orbit_cover.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "combo/combinatorics.h"
+
+namespace numora::combo {
+
+namespace {
+
+// Most k-sets listed, candidates kept, and bitset words held for a group.
+constexpr std::uint64_t kMostSetsListed = 4'000'000;
+constexpr std::uint64_t kMostCandidates = 60'000;
+constexpr std::uint64_t kMostWords = 2'000'000;
+// Bitset words scanned that count as one move of the plain search, so that a turn of either
+// takes about as long.
+constexpr std::uint64_t kWordsPerMove = 300;
+// Steps without a new low of unmet subsets before the search starts again.
+constexpr std::uint64_t kStallSteps = 2'000;
+
+}  // namespace
+
+bool OrbitCover::Affordable(const Guarantee& g, std::size_t order) {
+  if (!SearchableDirectly(g) || order < 2) return false;
+  const std::uint64_t sets = ChooseSaturated(g.v, g.k);
+  if (sets > kMostSetsListed) return false;
+  const std::uint64_t candidates = sets / order + 1;
+  const std::uint64_t words = (ChooseSaturated(g.v, g.p) / order + 64) / 64;
+  return candidates <= kMostCandidates && candidates * words <= kMostWords;
+}
+
+OrbitCover::OrbitCover(const Guarantee& g, const Generators& generators, std::uint64_t seed)
+    : g_(g), random_(seed) {
+  elements_ = GroupElements(g.v, generators);
+  order_ = elements_.size();
+}
+
+void OrbitCover::BuildCandidates() {
+  built_ = true;
+  const auto v = static_cast<std::size_t>(g_.v);
+  const int top = std::max(g_.k, g_.p) + 1;
+  choose_.assign(v + 1, std::vector<std::uint64_t>(static_cast<std::size_t>(top) + 1, 0));
+  for (std::size_t n = 0; n <= v; ++n)
+    for (int r = 0; r <= top; ++r) choose_[n][static_cast<std::size_t>(r)] = ChooseSaturated(static_cast<int>(n), r);
+  const auto rankOf = [&](const std::uint8_t* sorted, int n) {
+    std::uint64_t rank = 0;
+    for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
+    return rank;
+  };
+  // The orbits of the p-subsets.
+  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> orbitOf(ChooseSaturated(g_.v, g_.p), kNone);
+  std::uint32_t orbits = 0;
+  ForEachCombination(g_.v, g_.p, [&](const int* idx) {
+    std::array<std::uint8_t, 8> a{}, image{};
+    for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(idx[j]);
+    if (orbitOf[rankOf(a.data(), g_.p)] != kNone) return;
+    for (const auto& element : elements_) {
+      for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
+      SortSmall(image.data(), g_.p);
+      orbitOf[rankOf(image.data(), g_.p)] = orbits;
+    }
+    ++orbits;
+  });
+  subsets_ = orbits;
+  words_ = (subsets_ + 63) / 64;
+  // The orbits of the k-sets, each with the subsets its first set meets.
+  std::vector<bool> listed(ChooseSaturated(g_.v, g_.k), false);
+  ForEachCombination(g_.v, g_.k, [&](const int* idx) {
+    std::array<std::uint8_t, 8> a{}, image{};
+    for (int j = 0; j < g_.k; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(idx[j]);
+    if (listed[rankOf(a.data(), g_.k)]) return;
+    std::uint32_t images = 0;
+    for (const auto& element : elements_) {
+      for (int j = 0; j < g_.k; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
+      SortSmall(image.data(), g_.k);
+      const std::uint64_t rank = rankOf(image.data(), g_.k);
+      if (!listed[rank]) listed[rank] = true, ++images;
+    }
+    weight_.push_back(images);
+    PointSet first;
+    for (int j = 0; j < g_.k; ++j) first.Add(a[static_cast<std::size_t>(j)]);
+    firstSet_.push_back(first);
+    meets_.resize(meets_.size() + words_, 0);
+    Word* bits = &meets_[meets_.size() - words_];
+    std::array<std::uint8_t, kMaxPoints> outside{};
+    int outsideCount = 0;
+    for (int x = 0; x < g_.v; ++x)
+      if (!first.Has(x)) outside[static_cast<std::size_t>(outsideCount++)] = static_cast<std::uint8_t>(x);
+    for (int j = g_.t; j <= g_.k && j <= g_.p; ++j) {
+      ForEachCombination(g_.k, j, [&](const int* inner) {
+        ForEachCombination(outsideCount, g_.p - j, [&](const int* outer) {
+          std::array<std::uint8_t, 8> subset{};
+          for (int i = 0; i < j; ++i) subset[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(inner[i])];
+          for (int i = 0; i < g_.p - j; ++i) subset[static_cast<std::size_t>(j + i)] = outside[static_cast<std::size_t>(outer[i])];
+          SortSmall(subset.data(), g_.p);
+          const std::uint32_t orbit = orbitOf[rankOf(subset.data(), g_.p)];
+          bits[orbit / 64] |= Word{1} << (orbit % 64);
+        });
+      });
+    }
+  });
+  inWheel_.assign(weight_.size(), false);
+  waitUntil_.assign(weight_.size(), 0);
+  subsetWeight_.assign(subsets_, 1);
+  unmet_.assign(words_, 0);
+  Refresh();
+}
+
+void OrbitCover::Refresh() {
+  // What the others meet, from both ends: before[s] | after[s + 1] is all but slot s.
+  const std::size_t n = chosen_.size();
+  std::vector<Word> before((n + 1) * words_, 0), after((n + 1) * words_, 0);
+  for (std::size_t s = 0; s < n; ++s)
+    for (std::size_t w = 0; w < words_; ++w)
+      before[(s + 1) * words_ + w] = before[s * words_ + w] | Meets(chosen_[s])[w];
+  for (std::size_t s = n; s-- > 0;)
+    for (std::size_t w = 0; w < words_; ++w)
+      after[s * words_ + w] = after[(s + 1) * words_ + w] | Meets(chosen_[s])[w];
+  alone_.assign(n * words_, 0);
+  for (std::size_t s = 0; s < n; ++s)
+    for (std::size_t w = 0; w < words_; ++w)
+      alone_[s * words_ + w] = Meets(chosen_[s])[w] & ~(before[s * words_ + w] | after[(s + 1) * words_ + w]);
+  for (std::size_t w = 0; w < words_; ++w) unmet_[w] = ~before[n * words_ + w];
+  if (subsets_ % 64 != 0) unmet_[words_ - 1] &= (Word{1} << (subsets_ % 64)) - 1;
+}
+
+std::size_t OrbitCover::UnmetCount() const {
+  std::size_t count = 0;
+  for (Word w : unmet_) count += static_cast<std::size_t>(std::popcount(w));
+  return count;
+}
+
+std::uint32_t OrbitCover::RandomUnmet() {
+  std::uint32_t pick = random_.Below(static_cast<std::uint32_t>(UnmetCount()));
+  for (std::size_t w = 0;; ++w) {
+    const auto here = static_cast<std::uint32_t>(std::popcount(unmet_[w]));
+    if (pick < here) {
+      Word bits = unmet_[w];
+      for (; pick > 0; --pick) bits &= bits - 1;
+      return static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+    pick -= here;
+  }
+}
+
+std::uint64_t OrbitCover::WeightLeft(const Word* a, const Word* b, const Word* c, std::uint64_t cap) {
+  std::uint64_t total = 0;
+  std::size_t w = 0;
+  for (; w < words_; ++w) {
+    for (Word bits = (a[w] | (b ? b[w] : 0)) & ~c[w]; bits != 0; bits &= bits - 1)
+      total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+    if (total > cap) break;
+  }
+  wordsScanned_ += w + 1;
+  return total;
+}
+
+void OrbitCover::Put(std::uint32_t candidate) {
+  chosen_.push_back(candidate);
+  inWheel_[candidate] = true;
+  sets_ += weight_[candidate];
+}
+
+void OrbitCover::TakeOut(std::size_t slot) {
+  const std::uint32_t candidate = chosen_[slot];
+  inWheel_[candidate] = false;
+  sets_ -= weight_[candidate];
+  chosen_[slot] = chosen_.back();
+  chosen_.pop_back();
+}
+
+void OrbitCover::FitUnderCap() {
+  while (sets_ > cap_ && !chosen_.empty()) {
+    std::size_t chosen = 0, ties = 0;
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t s = 0; s < chosen_.size(); ++s) {
+      std::uint64_t loss = 0;
+      for (std::size_t w = 0; w < words_; ++w) loss += static_cast<std::uint64_t>(std::popcount(alone_[s * words_ + w]));
+      if (loss < least) {
+        least = loss, chosen = s, ties = 1;
+      } else if (loss == least && random_.Below(static_cast<std::uint32_t>(++ties)) == 0) {
+        chosen = s;
+      }
+    }
+    TakeOut(chosen);
+    Refresh();
+  }
+}
+
+void OrbitCover::FillGreedily(bool perSet) {
+  while (true) {
+    std::uint32_t chosen = 0, ties = 0;
+    double most = 0;
+    for (std::uint32_t c = 0; c < weight_.size(); ++c) {
+      if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
+      std::size_t met = 0;
+      for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
+      const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
+      if (gain > most) {
+        most = gain, chosen = c, ties = 1;
+      } else if (gain == most && most > 0 && random_.Below(++ties) == 0) {
+        chosen = c;
+      }
+    }
+    if (most == 0) return;
+    Put(chosen);
+    Refresh();
+  }
+}
+
+bool OrbitCover::Step() {
+  const std::uint32_t subset = RandomUnmet();
+  std::uint32_t bestCandidate = 0, ties = 0;
+  std::size_t bestSlot = SIZE_MAX;  // SIZE_MAX: put in beside the others
+  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+  bool found = false;
+  const auto consider = [&](std::uint32_t c, std::size_t slot, std::uint64_t left) {
+    if (left < least) {
+      least = left, bestCandidate = c, bestSlot = slot, ties = 1, found = true;
+    } else if (left == least && random_.Below(++ties) == 0) {
+      bestCandidate = c, bestSlot = slot;
+    }
+  };
+  for (std::uint32_t c = 0; c < weight_.size(); ++c) {
+    if (!MeetsSubset(c, subset) || inWheel_[c] || waitUntil_[c] > steps_) continue;
+    if (sets_ + weight_[c] <= cap_) consider(c, SIZE_MAX, WeightLeft(unmet_.data(), nullptr, Meets(c), least));
+    for (std::size_t s = 0; s < chosen_.size(); ++s) {
+      if (sets_ - weight_[chosen_[s]] + weight_[c] > cap_) continue;
+      consider(c, s, WeightLeft(unmet_.data(), &alone_[s * words_], Meets(c), least));
+    }
+  }
+  ++steps_;
+  if (!found) {
+    // Nothing fits: one candidate out makes room.
+    if (chosen_.empty()) return false;
+    TakeOut(random_.Below(static_cast<std::uint32_t>(chosen_.size())));
+    Refresh();
+    return true;
+  }
+  if (bestSlot != SIZE_MAX) {
+    waitUntil_[chosen_[bestSlot]] = steps_ + 3 + random_.Below(5);
+    TakeOut(bestSlot);
+  }
+  Put(bestCandidate);
+  Refresh();
+  for (std::size_t w = 0; w < words_; ++w)
+    for (Word bits = unmet_[w]; bits != 0; bits &= bits - 1)
+      ++subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  return true;
+}
+
+void OrbitCover::RecordIfSmaller() {
+  if (UnmetCount() != 0 || (!best_.empty() && sets_ >= best_.size())) return;
+  std::vector<PointSet> wheel;
+  for (std::uint32_t c : chosen_) {
+    for (const auto& element : elements_) {
+      PointSet image;
+      for (int x : firstSet_[c].Points()) image.Add(element[static_cast<std::size_t>(x)]);
+      wheel.push_back(image);
+    }
+  }
+  std::sort(wheel.begin(), wheel.end());
+  wheel.erase(std::unique(wheel.begin(), wheel.end()), wheel.end());
+  best_ = std::move(wheel);
+}
+
+void OrbitCover::Restart() {
+  while (!chosen_.empty()) TakeOut(chosen_.size() - 1);
+  std::fill(subsetWeight_.begin(), subsetWeight_.end(), 1);
+  // One candidate at random first, so that each start goes its own way.
+  const std::uint32_t first = random_.Below(static_cast<std::uint32_t>(weight_.size()));
+  if (cap_ == SIZE_MAX || weight_[first] <= cap_) Put(first);
+  Refresh();
+  FillGreedily(++restarts_ % 2 == 0);
+  lastProgress_ = steps_;
+  fewestUnmet_ = SIZE_MAX;
+}
+
+void OrbitCover::Start() {
+  if (!built_) BuildCandidates();
+  Restart();
+  RecordIfSmaller();
+}
+
+void OrbitCover::AimBelow(std::size_t size) {
+  if (size == 0 || size - 1 >= cap_) return;
+  cap_ = size - 1;
+  fewestUnmet_ = SIZE_MAX;
+  lastProgress_ = steps_;
+  if (built_) FitUnderCap();
+}
+
+void OrbitCover::Run(std::uint64_t moves, std::uint64_t floor) {
+  if (!built_) Start();
+  const std::uint64_t budget = moves * kWordsPerMove;
+  std::uint64_t work = 0;
+  while (work < budget) {
+    if (UnmetCount() == 0) {
+      RecordIfSmaller();
+      if (best_.size() <= floor) return;
+      AimBelow(best_.size());
+      if (UnmetCount() == 0) return;  // nothing left to take out
+      continue;
+    }
+    const std::uint64_t before = wordsScanned_;
+    if (!Step()) return;
+    // A step looks at every candidate, and weighs those meeting the subset.
+    work += weight_.size() / 16 + (wordsScanned_ - before);
+    const std::size_t unmet = UnmetCount();
+    if (unmet < fewestUnmet_) {
+      fewestUnmet_ = unmet;
+      lastProgress_ = steps_;
+    } else if (steps_ - lastProgress_ > kStallSteps) {
+      Restart();
+    }
+  }
+}
+
+}  // namespace numora::combo

@@ -1,0 +1,96 @@
+#pragma once
+// The search for a guaranteed wheel made of whole orbits of a permutation group, chosen among all
+// of them at once. Every orbit of k-sets is a candidate weighing as many sets as it holds, short
+// orbits (sets the group maps onto themselves in part) included; every orbit of p-subsets is a
+// subset to meet, and a candidate meets it when its first set meets one of its subsets. The
+// wheel is then a weighted set cover of a few hundred subsets by a few candidates, which a tabu
+// search solves far better than moving single numbers of representatives does when few orbits
+// make the wheel: the sets of 3 if 4 on 27 numbers, three whole orbits of the 27 translations of
+// the space over 3 and one short orbit, come to 90 where the moves of single numbers stop at 100.
+//
+// The search holds the wheel under a cap on its sets. Each step takes one unmet subset and puts
+// in the candidate meeting it that leaves the least unmet, in place of one taken out or beside the
+// others when the cap allows; candidates just taken out wait a few steps. The unmet subsets weigh
+// more each step they stay unmet, which leads the search out of its dead ends. A wheel found is
+// recorded and the cap goes below it.
+#include <cstdint>
+#include <vector>
+
+#include "combo/orbit_search.h"
+#include "combo/random.h"
+#include "combo/wheel_engine.h"
+
+namespace numora::combo {
+
+class OrbitCover : public WheelEngine {
+ public:
+  // Whether the candidates and subsets of the group (of `order` elements) are few enough to list
+  // and to search among.
+  static bool Affordable(const Guarantee& g, std::size_t order);
+
+  OrbitCover(const Guarantee& g, const Generators& generators, std::uint64_t seed);
+
+  void Start() override;
+  void Run(std::uint64_t moves, std::uint64_t floor) override;
+  void AimBelow(std::size_t size) override;
+  const std::vector<PointSet>& Best() const override { return best_; }
+  std::size_t GroupOrder() const override { return order_; }
+  std::size_t FewestUnmet() const override { return fewestUnmet_; }
+  std::size_t Candidates() const { return weight_.size(); }
+  std::uint64_t Steps() const { return steps_; }
+
+ private:
+  using Word = std::uint64_t;
+  void BuildCandidates();
+  const Word* Meets(std::uint32_t candidate) const { return &meets_[candidate * words_]; }
+  bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const {
+    return (Meets(candidate)[subset / 64] >> (subset % 64) & 1) != 0;
+  }
+  // The unmet subsets and, for each candidate in the wheel, the subsets it alone meets.
+  void Refresh();
+  std::size_t UnmetCount() const;
+  std::uint32_t RandomUnmet();
+  // The weight of the subsets in (a | b) & ~c, or more than `cap` once past it.
+  std::uint64_t WeightLeft(const Word* a, const Word* b, const Word* c, std::uint64_t cap);
+  void Put(std::uint32_t candidate);
+  void TakeOut(std::size_t slot);
+  // Takes out the candidates that leave the least unmet until the wheel fits under the cap.
+  void FitUnderCap();
+  // Puts in candidates while they fit and meet anything: the one meeting most unmet subsets for
+  // each of its sets first, or most for the whole candidate. Starts take turns between the two:
+  // coverings come out smaller from the first, and wheels for t if p with p > t from the second,
+  // where short orbits first fill the cap with pieces that whole orbits cannot replace one for one.
+  void FillGreedily(bool perSet);
+  bool Step();
+  void RecordIfSmaller();
+  void Restart();
+
+  Guarantee g_;
+  std::size_t order_ = 1;
+  std::vector<std::vector<std::uint8_t>> elements_;
+  std::vector<std::vector<std::uint64_t>> choose_;
+  std::size_t subsets_ = 0;  // orbits of p-subsets
+  std::size_t words_ = 0;    // words of a bitset over them
+  std::vector<Word> meets_;  // candidate c's bitset at c * words_
+  std::vector<std::uint32_t> weight_;  // sets in each candidate's orbit
+  std::vector<PointSet> firstSet_;
+  std::vector<std::vector<PointSet>> orbitSets_;  // filled when a wheel is recorded
+
+  std::vector<std::uint32_t> chosen_;
+  std::vector<bool> inWheel_;
+  std::vector<std::uint64_t> waitUntil_;  // a candidate taken out comes back only after this step
+  std::size_t sets_ = 0;                  // sets in the wheel held
+  std::size_t cap_ = SIZE_MAX;
+  std::vector<Word> unmet_;
+  std::vector<Word> alone_;  // slot s's subsets met by it alone at s * words_
+  std::vector<std::uint64_t> subsetWeight_;
+
+  std::vector<PointSet> best_;
+  std::uint64_t steps_ = 0, lastProgress_ = 0, restarts_ = 0;
+  std::uint64_t wordsScanned_ = 0;  // the work done, counted so that it is the same everywhere
+  std::size_t fewestUnmet_ = SIZE_MAX;
+  bool built_ = false;
+  Random random_;
+};
+
+}  // namespace numora::combo
