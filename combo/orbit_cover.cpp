@@ -39,44 +39,21 @@ OrbitCover::OrbitCover(const Guarantee& g, const Generators& generators, std::ui
 
 void OrbitCover::BuildCandidates() {
   built_ = true;
-  const auto v = static_cast<std::size_t>(g_.v);
-  const int top = std::max(g_.k, g_.p) + 1;
-  choose_.assign(v + 1, std::vector<std::uint64_t>(static_cast<std::size_t>(top) + 1, 0));
-  for (std::size_t n = 0; n <= v; ++n)
-    for (int r = 0; r <= top; ++r) choose_[n][static_cast<std::size_t>(r)] = ChooseSaturated(static_cast<int>(n), r);
-  const auto rankOf = [&](const std::uint8_t* sorted, int n) {
-    std::uint64_t rank = 0;
-    for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
-    return rank;
-  };
-  // The orbits of the p-subsets.
-  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-  std::vector<std::uint32_t> orbitOf(ChooseSaturated(g_.v, g_.p), kNone);
-  std::uint32_t orbits = 0;
-  ForEachCombination(g_.v, g_.p, [&](const int* idx) {
-    std::array<std::uint8_t, 8> a{}, image{};
-    for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(idx[j]);
-    if (orbitOf[rankOf(a.data(), g_.p)] != kNone) return;
-    for (const auto& element : elements_) {
-      for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
-      SortSmall(image.data(), g_.p);
-      orbitOf[rankOf(image.data(), g_.p)] = orbits;
-    }
-    ++orbits;
-  });
-  subsets_ = orbits;
+  const ColexRanks ranks(g_.v, std::max(g_.k, g_.p));
+  const SubsetOrbits orbits = ListSubsetOrbits(g_.v, g_.p, elements_, ranks);
+  subsets_ = orbits.representative.size();
   words_ = (subsets_ + 63) / 64;
   // The orbits of the k-sets, each with the subsets its first set meets.
   std::vector<bool> listed(ChooseSaturated(g_.v, g_.k), false);
   ForEachCombination(g_.v, g_.k, [&](const int* idx) {
     std::array<std::uint8_t, 8> a{}, image{};
     for (int j = 0; j < g_.k; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(idx[j]);
-    if (listed[rankOf(a.data(), g_.k)]) return;
+    if (listed[ranks.Rank(a.data(), g_.k)]) return;
     std::uint32_t images = 0;
     for (const auto& element : elements_) {
       for (int j = 0; j < g_.k; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
       SortSmall(image.data(), g_.k);
-      const std::uint64_t rank = rankOf(image.data(), g_.k);
+      const std::uint64_t rank = ranks.Rank(image.data(), g_.k);
       if (!listed[rank]) listed[rank] = true, ++images;
     }
     weight_.push_back(images);
@@ -85,22 +62,10 @@ void OrbitCover::BuildCandidates() {
     firstSet_.push_back(first);
     meets_.resize(meets_.size() + words_, 0);
     Word* bits = &meets_[meets_.size() - words_];
-    std::array<std::uint8_t, kMaxPoints> outside{};
-    int outsideCount = 0;
-    for (int x = 0; x < g_.v; ++x)
-      if (!first.Has(x)) outside[static_cast<std::size_t>(outsideCount++)] = static_cast<std::uint8_t>(x);
-    for (int j = g_.t; j <= g_.k && j <= g_.p; ++j) {
-      ForEachCombination(g_.k, j, [&](const int* inner) {
-        ForEachCombination(outsideCount, g_.p - j, [&](const int* outer) {
-          std::array<std::uint8_t, 8> subset{};
-          for (int i = 0; i < j; ++i) subset[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(inner[i])];
-          for (int i = 0; i < g_.p - j; ++i) subset[static_cast<std::size_t>(j + i)] = outside[static_cast<std::size_t>(outer[i])];
-          SortSmall(subset.data(), g_.p);
-          const std::uint32_t orbit = orbitOf[rankOf(subset.data(), g_.p)];
-          bits[orbit / 64] |= Word{1} << (orbit % 64);
-        });
-      });
-    }
+    ForEachSubsetMet(g_.v, a.data(), g_.k, g_.p, g_.t, [&](const std::uint8_t* subset) {
+      const std::uint32_t orbit = orbits.orbitOf[ranks.Rank(subset, g_.p)];
+      bits[orbit / 64] |= Word{1} << (orbit % 64);
+    });
   });
   inWheel_.assign(weight_.size(), false);
   waitUntil_.assign(weight_.size(), 0);
@@ -255,13 +220,8 @@ bool OrbitCover::Step() {
 void OrbitCover::RecordIfSmaller() {
   if (UnmetCount() != 0 || (!best_.empty() && sets_ >= best_.size())) return;
   std::vector<PointSet> wheel;
-  for (std::uint32_t c : chosen_) {
-    for (const auto& element : elements_) {
-      PointSet image;
-      for (int x : firstSet_[c].Points()) image.Add(element[static_cast<std::size_t>(x)]);
-      wheel.push_back(image);
-    }
-  }
+  for (std::uint32_t c : chosen_)
+    for (PointSet image : OrbitOf(firstSet_[c], elements_)) wheel.push_back(image);
   std::sort(wheel.begin(), wheel.end());
   wheel.erase(std::unique(wheel.begin(), wheel.end()), wheel.end());
   best_ = std::move(wheel);

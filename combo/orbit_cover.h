@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "combo/orbit_search.h"
+#include "combo/orbits.h"
 #include "combo/random.h"
 #include "combo/wheel_engine.h"
 
@@ -36,8 +37,6 @@ class OrbitCover : public WheelEngine {
   const std::vector<PointSet>& Best() const override { return best_; }
   std::size_t GroupOrder() const override { return order_; }
   std::size_t FewestUnmet() const override { return fewestUnmet_; }
-  std::size_t Candidates() const { return weight_.size(); }
-  std::uint64_t Steps() const { return steps_; }
 
  private:
   using Word = std::uint64_t;
@@ -67,14 +66,12 @@ class OrbitCover : public WheelEngine {
 
   Guarantee g_;
   std::size_t order_ = 1;
-  std::vector<std::vector<std::uint8_t>> elements_;
-  std::vector<std::vector<std::uint64_t>> choose_;
+  GroupTable elements_;
   std::size_t subsets_ = 0;  // orbits of p-subsets
   std::size_t words_ = 0;    // words of a bitset over them
   std::vector<Word> meets_;  // candidate c's bitset at c * words_
   std::vector<std::uint32_t> weight_;  // sets in each candidate's orbit
   std::vector<PointSet> firstSet_;
-  std::vector<std::vector<PointSet>> orbitSets_;  // filled when a wheel is recorded
 
   std::vector<std::uint32_t> chosen_;
   std::vector<bool> inWheel_;

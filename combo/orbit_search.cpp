@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "combo/combinatorics.h"
 
@@ -22,31 +21,9 @@ bool SearchableDirectly(const Guarantee& g) {
   return subsets && *subsets <= kMaxSubsetsSearched;
 }
 
-std::vector<std::vector<std::uint8_t>> GroupElements(int v, const Generators& generators) {
-  const auto n = static_cast<std::size_t>(v);
-  std::vector<std::vector<std::uint8_t>> elements(1, std::vector<std::uint8_t>(n));
-  for (std::size_t x = 0; x < n; ++x) elements[0][x] = static_cast<std::uint8_t>(x);
-  // Every element found is multiplied by every generator until nothing new comes.
-  std::set<std::vector<std::uint8_t>> known(elements.begin(), elements.end());
-  for (std::size_t e = 0; e < elements.size(); ++e) {
-    for (const Permutation& generator : generators) {
-      std::vector<std::uint8_t> next(n);
-      for (std::size_t x = 0; x < n; ++x)
-        next[x] = static_cast<std::uint8_t>(generator[elements[e][x]]);
-      if (known.insert(next).second) elements.push_back(std::move(next));
-    }
-  }
-  return elements;
-}
-
 OrbitSearch::OrbitSearch(const Guarantee& g, const Generators& generators, std::uint64_t seed)
-    : g_(g), random_(seed) {
-  const auto v = static_cast<std::size_t>(g.v);
-  elements_ = GroupElements(g.v, generators);
+    : g_(g), elements_(GroupElements(g.v, generators)), ranks_(g.v, g.p), random_(seed) {
   order_ = elements_.size();
-  choose_.assign(v + 1, std::vector<std::uint64_t>(static_cast<std::size_t>(g.p) + 2, 0));
-  for (std::size_t n = 0; n <= v; ++n)
-    for (int r = 0; r <= g.p + 1; ++r) choose_[n][static_cast<std::size_t>(r)] = ChooseSaturated(static_cast<int>(n), r);
   ForEachCombination(g.k - 1, g.t - 1, [&](const int* idx) {
     smallSubsets_.emplace_back(idx, idx + g.t - 1);
   });
@@ -60,44 +37,25 @@ std::array<std::uint8_t, 8> OrbitSearch::RepresentativeOf(std::uint32_t orbit) c
   std::uint64_t rank = orbit;
   int x = g_.v - 1;
   for (int j = g_.p; j >= 1; --j) {
-    while (choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)] > rank) --x;
+    while (ranks_.Choose(static_cast<std::size_t>(x), static_cast<std::size_t>(j)) > rank) --x;
     subset[static_cast<std::size_t>(j - 1)] = static_cast<std::uint8_t>(x);
-    rank -= choose_[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)];
+    rank -= ranks_.Choose(static_cast<std::size_t>(x), static_cast<std::size_t>(j));
     --x;
   }
   return subset;
 }
 
 std::uint32_t OrbitSearch::RankOf(const std::uint8_t* sorted, int n) const {
-  std::uint64_t rank = 0;
-  for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
-  return static_cast<std::uint32_t>(rank);
+  return static_cast<std::uint32_t>(ranks_.Rank(sorted, n));
 }
 
 void OrbitSearch::BuildOrbits() {
   const std::uint64_t subsets = ChooseSaturated(g_.v, g_.p);
   orbitCount_ = subsets;
   if (order_ > 1) {
-    orbitOf_.assign(subsets, kNone);
-    orbitCount_ = 0;
-    std::array<std::uint8_t, 8> a{}, image{};
-    for (int j = 0; j < g_.p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
-    // Walks the p-subsets in colex order, so that their ranks come as 0, 1, 2, ...
-    for (std::uint64_t rank = 0; rank < subsets; ++rank) {
-      if (orbitOf_[rank] == kNone) {
-        const auto id = static_cast<std::uint32_t>(orbitRep_.size());
-        orbitRep_.push_back(a);
-        for (std::size_t r = 0; r < order_; ++r) {
-          for (int j = 0; j < g_.p; ++j) image[static_cast<std::size_t>(j)] = elements_[r][a[static_cast<std::size_t>(j)]];
-          SortSmall(image.data(), g_.p);
-          orbitOf_[RankOf(image.data(), g_.p)] = id;
-        }
-      }
-      int j = 0;
-      while (j + 1 < g_.p && a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j) + 1]) ++j;
-      ++a[static_cast<std::size_t>(j)];
-      for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    }
+    SubsetOrbits orbits = ListSubsetOrbits(g_.v, g_.p, elements_, ranks_);
+    orbitOf_ = std::move(orbits.orbitOf);
+    orbitRep_ = std::move(orbits.representative);
     orbitCount_ = orbitRep_.size();
   }
   if (Indexed()) holders_.assign(ChooseSaturated(g_.v, g_.t - 1), {});
@@ -130,22 +88,10 @@ void OrbitSearch::Touch(std::uint32_t orbit, int by) {
 
 template <typename F>
 void OrbitSearch::ForEachMet(const Set& s, F&& f) const {
-  std::array<std::uint8_t, kMaxPoints> outside{};
-  int outsideCount = 0;
-  for (int x = 0; x < g_.v; ++x)
-    if (!s.mask.Has(x)) outside[static_cast<std::size_t>(outsideCount++)] = static_cast<std::uint8_t>(x);
-  std::array<std::uint8_t, 8> subset{};
-  for (int j = g_.t; j <= g_.k && j <= g_.p; ++j) {
-    ForEachCombination(g_.k, j, [&](const int* inner) {
-      ForEachCombination(outsideCount, g_.p - j, [&](const int* outer) {
-        for (int i = 0; i < j; ++i) subset[static_cast<std::size_t>(i)] = s.points[static_cast<std::size_t>(inner[i])];
-        for (int i = 0; i < g_.p - j; ++i) subset[static_cast<std::size_t>(j + i)] = outside[static_cast<std::size_t>(outer[i])];
-        SortSmall(subset.data(), g_.p);
-        const std::uint32_t rank = RankOf(subset.data(), g_.p);
-        f(order_ == 1 ? rank : orbitOf_[rank]);
-      });
-    });
-  }
+  ForEachSubsetMet(g_.v, s.points.data(), g_.k, g_.p, g_.t, [&](const std::uint8_t* subset) {
+    const std::uint32_t rank = RankOf(subset, g_.p);
+    f(order_ == 1 ? rank : orbitOf_[rank]);
+  });
 }
 
 void OrbitSearch::AddSet(const Set& s) {
@@ -175,13 +121,13 @@ void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
       for (std::size_t j = 0; j < small.size(); ++j) {
         const std::uint8_t a = others[static_cast<std::size_t>(small[j])];
         const std::size_t xShift = a > x ? 1 : 0, yShift = a > y ? 1 : 0;
-        lostRank += choose_[a][j + 1 + xShift];
-        gainedRank += choose_[a][j + 1 + yShift];
+        lostRank += ranks_.Choose(a, j + 1 + xShift);
+        gainedRank += ranks_.Choose(a, j + 1 + yShift);
         xAt += 1 - xShift;
         yAt += 1 - yShift;
       }
-      lostRank += choose_[static_cast<std::size_t>(x)][xAt];
-      gainedRank += choose_[static_cast<std::size_t>(y)][yAt];
+      lostRank += ranks_.Choose(static_cast<std::size_t>(x), xAt);
+      gainedRank += ranks_.Choose(static_cast<std::size_t>(y), yAt);
       f(orbitOf(lostRank), orbitOf(gainedRank));
     }
     return;
@@ -206,7 +152,7 @@ void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
       // base[b]: the numbers of the set below q keep their places, the others move up one.
       for (std::size_t b = 0; b <= t; ++b) {
         std::uint64_t sum = 0;
-        for (std::size_t i = 0; i < t; ++i) sum += choose_[set[i]][i + 1 + (i >= b ? 1 : 0)];
+        for (std::size_t i = 0; i < t; ++i) sum += ranks_.Choose(set[i], i + 1 + (i >= b ? 1 : 0));
         base[b] = sum;
       }
     };
@@ -218,7 +164,7 @@ void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
         const std::uint8_t q = rest[static_cast<std::size_t>(r)];
         while (ub < t && u[ub] < q) ++ub;
         while (wb < t && w[wb] < q) ++wb;
-        f(orbitOf(uBase[ub] + choose_[q][ub + 1]), orbitOf(wBase[wb] + choose_[q][wb + 1]));
+        f(orbitOf(uBase[ub] + ranks_.Choose(q, ub + 1)), orbitOf(wBase[wb] + ranks_.Choose(q, wb + 1)));
       }
     }
     return;
@@ -281,13 +227,6 @@ void OrbitSearch::MoveNumber(Set& s, int x, int y) {
   SortSmall(s.points.data(), g_.k);
 }
 
-PointSet OrbitSearch::Image(PointSet s, std::size_t element) const {
-  if (element == 0) return s;
-  PointSet out;
-  for (int x : s.Points()) out.Add(elements_[element][static_cast<std::size_t>(x)]);
-  return out;
-}
-
 OrbitSearch::Set OrbitSearch::MakeSet(PointSet mask) const {
   Set s;
   s.mask = mask;
@@ -315,22 +254,15 @@ void OrbitSearch::Index(std::size_t i, bool add) {
 }
 
 std::size_t OrbitSearch::WheelSize() const {
-  // An orbit holds as many sets as the set has distinct images.
   std::size_t size = 0;
-  std::vector<PointSet> images;
-  for (const Set& s : sets_) {
-    images.clear();
-    for (std::size_t r = 0; r < order_; ++r) images.push_back(Image(s.mask, r));
-    std::sort(images.begin(), images.end());
-    size += static_cast<std::size_t>(std::unique(images.begin(), images.end()) - images.begin());
-  }
+  for (const Set& s : sets_) size += OrbitOf(s.mask, elements_).size();
   return size;
 }
 
 std::vector<PointSet> OrbitSearch::WrittenOut() const {
   std::vector<PointSet> out;
   for (const Set& s : sets_)
-    for (std::size_t r = 0; r < order_; ++r) out.push_back(Image(s.mask, r));
+    for (PointSet image : OrbitOf(s.mask, elements_)) out.push_back(image);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "combo/orbits.h"
 #include "combo/point_set.h"
 #include "combo/random.h"
 #include "combo/wheel_engine.h"
@@ -32,14 +33,6 @@ struct Guarantee {
 
 // How many p-subsets of the pool the search may hold counts for.
 inline constexpr std::uint64_t kMaxSubsetsSearched = 3'000'000;
-
-// A permutation of the pool: position i goes to permutation[i].
-using Permutation = std::vector<int>;
-// The permutations that generate a group of the pool; none give the group of the identity alone.
-using Generators = std::vector<Permutation>;
-
-// Every element of the group the generators make, the identity first.
-std::vector<std::vector<std::uint8_t>> GroupElements(int v, const Generators& generators);
 
 // Whether the search can work on the guarantee directly.
 bool SearchableDirectly(const Guarantee& g);
@@ -111,7 +104,6 @@ class OrbitSearch : public WheelEngine {
   bool Indexed() const { return order_ == 1; }
   std::size_t WheelSize() const;
   std::vector<PointSet> WrittenOut() const;
-  PointSet Image(PointSet s, std::size_t element) const;
   Set MakeSet(PointSet mask) const;
   // Lists (or, with add false, unlists) representative i under each of its (t-1)-subsets.
   void Index(std::size_t i, bool add);
@@ -119,8 +111,8 @@ class OrbitSearch : public WheelEngine {
 
   Guarantee g_;
   std::size_t order_ = 1;
-  std::vector<std::vector<std::uint8_t>> elements_;  // elements_[r][x]: where element r takes x
-  std::vector<std::vector<std::uint64_t>> choose_;
+  GroupTable elements_;
+  ColexRanks ranks_;
   // The orbits of the p-subsets: by rank, and one subset of each (only for a group; the plain
   // search's orbits are the subsets themselves, numbered by rank).
   std::vector<std::uint32_t> orbitOf_;

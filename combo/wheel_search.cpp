@@ -131,19 +131,15 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
     std::uint64_t engineSeed = seed;
     // Each group whose orbits are few enough is also searched by choosing whole orbits.
-    std::vector<std::pair<EnginePlan, std::uint64_t>> covers;
+    std::vector<EnginePlan> covers;
     for (const auto& generators : SearchGroups(g.v)) {
       engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
       const std::size_t order = GroupElements(g.v, generators).size();
-      if (OrbitCover::Affordable(g, order)) covers.push_back({{generators, 0, kNoEngine, true}, engineSeed + 1});
+      if (OrbitCover::Affordable(g, order)) covers.push_back({generators, 0, kNoEngine, true, engineSeed + 1});
       if (!groups_.empty() && subsets * order > kMaxOrbitWork) continue;
-      groups_.push_back({generators, 0});
-      engineSeeds_.push_back(engineSeed);
+      groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
     }
-    for (auto& [plan, coverSeed] : covers) {
-      groups_.push_back(std::move(plan));
-      engineSeeds_.push_back(coverSeed);
-    }
+    groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number
     // more (a cyclic wheel of 26 numbers makes a good one of 25), and the translations of a
@@ -162,11 +158,9 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
         const std::size_t order = GroupElements(wide.v, generators).size();
         const bool cover = OrbitCover::Affordable(wide, order);
         if (!cover && wideSubsets * order > kMaxOrbitWork) continue;
-        groups_.push_back({generators, widerBy, groups_.size() + 1, cover});
-        engineSeeds_.push_back(engineSeed);
+        groups_.push_back({generators, widerBy, groups_.size() + 1, cover, engineSeed});
         // Its own plain search drops sets from each narrowed wheel, smaller than the best or not.
-        groups_.push_back({{}, 0, kNoEngine});
-        engineSeeds_.push_back(engineSeed + 1);
+        groups_.push_back({{}, 0, kNoEngine, false, engineSeed + 1});
       }
     }
     engines_.resize(groups_.size());
@@ -253,9 +247,9 @@ void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
   Guarantee g = g_;
   g.v += groups_[i].widerBy;
   if (groups_[i].cover)
-    engines_[i] = std::make_unique<OrbitCover>(g, groups_[i].generators, engineSeeds_[i]);
+    engines_[i] = std::make_unique<OrbitCover>(g, groups_[i].generators, groups_[i].seed);
   else
-    engines_[i] = std::make_unique<OrbitSearch>(g, groups_[i].generators, engineSeeds_[i]);
+    engines_[i] = std::make_unique<OrbitSearch>(g, groups_[i].generators, groups_[i].seed);
   started_[i] = true;
   if (greedyStart) engines_[i]->Start();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The search for the smallest guaranteed wheel: a portfolio of local searches, one plain and one
 // for each of a few permutation groups of the pool, and for each group one choosing its whole
-// orbits at once, run in turns; whenever one finds a smaller
-// wheel the others aim below it, and the plain search takes it over to drop single sets. A pool
-// too large to search directly for its guarantee is split in two parts whose guarantees combine.
+// orbits at once, run in turns; whenever one finds a smaller wheel the others aim below it, and
+// the plain search takes it over to drop single sets. A pool too large to search directly for
+// its guarantee is split in two parts whose guarantees combine.
 //
 // The same seed and the same amount of work give the same wheel; a time budget only decides
 // where the work stops.
@@ -82,13 +82,13 @@ class WheelSearch {
     int widerBy = 0;        // numbers more than the pool, narrowed away from its wheels
     std::size_t polisher = kNoEngine;  // the plain search given its narrowed wheels
     bool cover = false;                // whole orbits chosen at once, not moved number by number
+    std::uint64_t seed = 0;
   };
   // A search that moves numbers (every one but the covers).
   OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }
   // The search whose narrowed wheels search i polishes, or kNoEngine.
   std::size_t FeederOf(std::size_t i) const;
   std::vector<EnginePlan> groups_;
-  std::vector<std::uint64_t> engineSeeds_;
   std::vector<std::unique_ptr<WheelEngine>> engines_;
   std::vector<bool> started_;
   std::vector<std::size_t> schedule_;  // engines in the order of this round's turns

@@ -134,12 +134,6 @@ TEST(Search, GroupsOfShiftsAndOfTranslations) {
   for (const Permutation& generator : *translations) EXPECT_TRUE(MappedOntoItself(search.Best(), generator));
 }
 
-Permutation ShiftOfAll(int v) {
-  Permutation shift(static_cast<std::size_t>(v));
-  for (int x = 0; x < v; ++x) shift[static_cast<std::size_t>(x)] = (x + 1) % v;
-  return shift;
-}
-
 TEST(Search, WholeOrbitsChosenAtOnce) {
   // 3 if 3 on 26 numbers under their shift: the optimal 130 sets, five whole orbits. 3 if 4 on
   // 16 numbers under the translations of the space over 2, where sets mapped onto themselves by
@@ -150,8 +144,9 @@ TEST(Search, WholeOrbitsChosenAtOnce) {
     std::size_t atMost;
     int turns;
   };
+  const auto shift = SearchGroups(26)[1];  // of all 26 numbers
   const auto space = TranslationGroups(16).front();
-  for (const Case& c : {Case{{26, 6, 3, 3}, {ShiftOfAll(26)}, 130, 400}, Case{{16, 6, 4, 3}, space, 48, 20}}) {
+  for (const Case& c : {Case{{26, 6, 3, 3}, shift, 130, 400}, Case{{16, 6, 4, 3}, space, 48, 20}}) {
     ASSERT_TRUE(OrbitCover::Affordable(c.g, GroupElements(c.g.v, c.generators).size()));
     OrbitCover cover(c.g, c.generators, 3);
     cover.Start();
