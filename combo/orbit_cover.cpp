@@ -17,8 +17,10 @@ constexpr std::uint64_t kMostWords = 2'000'000;
 // Bitset words scanned that count as one move of the plain search, so that a turn of either
 // takes about as long.
 constexpr std::uint64_t kWordsPerMove = 300;
-// Steps without a new low of unmet subsets before the search starts again.
+// Steps without a new low of unmet subsets before the search starts again: for t if p with
+// p > t far fewer, since there a fresh greedy wheel is often the smallest the group allows.
 constexpr std::uint64_t kStallSteps = 2'000;
+constexpr std::uint64_t kStallStepsAbove = 200;
 
 }  // namespace
 
@@ -70,6 +72,7 @@ void OrbitCover::BuildCandidates() {
   inWheel_.assign(weight_.size(), false);
   waitUntil_.assign(weight_.size(), 0);
   subsetWeight_.assign(subsets_, 1);
+  aloneSlot_.assign(subsets_, 0);
   unmet_.assign(words_, 0);
   Refresh();
 }
@@ -111,15 +114,20 @@ std::uint32_t OrbitCover::RandomUnmet() {
   }
 }
 
-std::uint64_t OrbitCover::WeightLeft(const Word* a, const Word* b, const Word* c, std::uint64_t cap) {
+std::uint64_t OrbitCover::WeightOf(const Word* a) const {
   std::uint64_t total = 0;
-  std::size_t w = 0;
-  for (; w < words_; ++w) {
-    for (Word bits = (a[w] | (b ? b[w] : 0)) & ~c[w]; bits != 0; bits &= bits - 1)
+  for (std::size_t w = 0; w < words_; ++w)
+    for (Word bits = a[w]; bits != 0; bits &= bits - 1)
       total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-    if (total > cap) break;
-  }
-  wordsScanned_ += w + 1;
+  return total;
+}
+
+std::uint64_t OrbitCover::WeightOfBoth(const Word* a, const Word* b) {
+  std::uint64_t total = 0;
+  for (std::size_t w = 0; w < words_; ++w)
+    for (Word bits = a[w] & b[w]; bits != 0; bits &= bits - 1)
+      total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  wordsScanned_ += words_;
   return total;
 }
 
@@ -189,12 +197,39 @@ bool OrbitCover::Step() {
       bestCandidate = c, bestSlot = slot;
     }
   };
+  // What a candidate leaves unmet: the unmet subsets it does not meet, and in place of slot s
+  // also what s alone met and it does not (those were met, so they are apart from the unmet).
+  const std::uint64_t unmetWeight = WeightOf(unmet_.data());
+  const std::size_t slots = chosen_.size();
+  aloneWeight_.assign(slots, 0);
+  slotGain_.assign(slots, 0);
+  aloneAny_.assign(words_, 0);
+  for (std::size_t s = 0; s < slots; ++s) {
+    const Word* alone = &alone_[s * words_];
+    aloneWeight_[s] = WeightOf(alone);
+    for (std::size_t w = 0; w < words_; ++w) {
+      aloneAny_[w] |= alone[w];
+      for (Word bits = alone[w]; bits != 0; bits &= bits - 1)
+        aloneSlot_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = static_cast<std::uint32_t>(s);
+    }
+  }
   for (std::uint32_t c = 0; c < weight_.size(); ++c) {
     if (!MeetsSubset(c, subset) || inWheel_[c] || waitUntil_[c] > steps_) continue;
-    if (sets_ + weight_[c] <= cap_) consider(c, SIZE_MAX, WeightLeft(unmet_.data(), nullptr, Meets(c), least));
-    for (std::size_t s = 0; s < chosen_.size(); ++s) {
+    const Word* meets = Meets(c);
+    const std::uint64_t leftBeside = unmetWeight - WeightOfBoth(unmet_.data(), meets);
+    if (sets_ + weight_[c] <= cap_) consider(c, SIZE_MAX, leftBeside);
+    if (leftBeside > least) continue;  // in place of any slot it leaves more still
+    // What it meets of each slot's own subsets, in one pass over those it meets.
+    std::fill(slotGain_.begin(), slotGain_.end(), 0);
+    for (std::size_t w = 0; w < words_; ++w)
+      for (Word bits = meets[w] & aloneAny_[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        slotGain_[aloneSlot_[b]] += subsetWeight_[b];
+      }
+    wordsScanned_ += words_ + slots;
+    for (std::size_t s = 0; s < slots; ++s) {
       if (sets_ - weight_[chosen_[s]] + weight_[c] > cap_) continue;
-      consider(c, s, WeightLeft(unmet_.data(), &alone_[s * words_], Meets(c), least));
+      consider(c, s, leftBeside + aloneWeight_[s] - slotGain_[s]);
     }
   }
   ++steps_;
@@ -273,7 +308,7 @@ void OrbitCover::Run(std::uint64_t moves, std::uint64_t floor) {
     if (unmet < fewestUnmet_) {
       fewestUnmet_ = unmet;
       lastProgress_ = steps_;
-    } else if (steps_ - lastProgress_ > kStallSteps) {
+    } else if (steps_ - lastProgress_ > (g_.p > g_.t ? kStallStepsAbove : kStallSteps)) {
       Restart();
     }
   }

@@ -49,8 +49,9 @@ class OrbitCover : public WheelEngine {
   void Refresh();
   std::size_t UnmetCount() const;
   std::uint32_t RandomUnmet();
-  // The weight of the subsets in (a | b) & ~c, or more than `cap` once past it.
-  std::uint64_t WeightLeft(const Word* a, const Word* b, const Word* c, std::uint64_t cap);
+  // The weight of the subsets in a, and in both a and b.
+  std::uint64_t WeightOf(const Word* a) const;
+  std::uint64_t WeightOfBoth(const Word* a, const Word* b);
   void Put(std::uint32_t candidate);
   void TakeOut(std::size_t slot);
   // Takes out the candidates that leave the least unmet until the wheel fits under the cap.
@@ -80,6 +81,11 @@ class OrbitCover : public WheelEngine {
   std::size_t cap_ = SIZE_MAX;
   std::vector<Word> unmet_;
   std::vector<Word> alone_;  // slot s's subsets met by it alone at s * words_
+  // For one step: the weight of each slot's alone_, which slot alone meets each subset (read only
+  // for the subsets in aloneAny_), all slots' alone_ together, and a candidate's gain in each slot.
+  std::vector<std::uint64_t> aloneWeight_, slotGain_;
+  std::vector<std::uint32_t> aloneSlot_;
+  std::vector<Word> aloneAny_;
   std::vector<std::uint64_t> subsetWeight_;
 
   std::vector<PointSet> best_;
