@@ -23,6 +23,13 @@ constexpr int kMostNumbersAdded = 3;
 // the smallest wherever its group suits the pool, and its distance from a smaller one (a few
 // orbits, each many subsets) ranks it below searches that move single numbers.
 constexpr int kCoverTurns = 2;
+// Fixed numbers of the groups only the covers search: with a few more fixed the orbits of a good
+// wheel are often fewer and shorter (3 if 3 on 28 numbers: 190 sets under the shift of 24).
+constexpr int kFewestFixedCoverOnly = 3;
+constexpr int kMostFixedCoverOnly = 6;
+// Those groups are searched only where their subsets fall in few orbits, where covers do best;
+// elsewhere they would only take turns from the others.
+constexpr std::uint64_t kMostOrbitsCoverOnly = 400;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -62,18 +69,33 @@ bool IsPrime(int q) {
 
 }  // namespace
 
+namespace {
+
+// The translations of all numbers but `fixed` ones when the rest are a power (a square or more)
+// of a prime: the rest as a vector space over the prime field.
+void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
+  const int rest = v - fixed;
+  for (int q = 2; q * q <= rest; ++q) {
+    if (!IsPrime(q)) continue;
+    int dimension = 0, power = 1;
+    while (power < rest) power *= q, ++dimension;
+    if (power == rest) groups.push_back(Translations(v, fixed, q, dimension));
+  }
+}
+
+}  // namespace
+
 std::vector<Generators> TranslationGroups(int v) {
   std::vector<Generators> groups;
-  // The rest a power of a prime: its translations as a vector space (of dimension 1 they are the
-  // shift of all of them).
-  for (int fixed = 0; fixed <= 2; ++fixed) {
-    const int rest = v - fixed;
-    for (int q = 2; q * q <= rest; ++q) {
-      if (!IsPrime(q)) continue;
-      int dimension = 0, power = 1;
-      while (power < rest) power *= q, ++dimension;
-      if (power == rest) groups.push_back(Translations(v, fixed, q, dimension));
-    }
+  for (int fixed = 0; fixed <= 2; ++fixed) AddTranslations(v, fixed, groups);
+  return groups;
+}
+
+std::vector<Generators> CoverOnlyGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = kFewestFixedCoverOnly; fixed <= kMostFixedCoverOnly && v - fixed >= 3 * fixed; ++fixed) {
+    groups.push_back({BlockShift(v, fixed, 1)});
+    AddTranslations(v, fixed, groups);
   }
   return groups;
 }
@@ -138,6 +160,12 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       if (OrbitCover::Affordable(g, order)) covers.push_back({generators, 0, kNoEngine, true, engineSeed + 1});
       if (!groups_.empty() && subsets * order > kMaxOrbitWork) continue;
       groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
+    }
+    for (const auto& generators : CoverOnlyGroups(g.v)) {
+      engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+      const std::size_t order = GroupElements(g.v, generators).size();
+      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
+        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
     }
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to

@@ -25,6 +25,9 @@ namespace numora::combo {
 std::vector<Generators> SearchGroups(int v);
 // Of those, the translations alone.
 std::vector<Generators> TranslationGroups(int v);
+// Groups searched only by choosing whole orbits: the shift, and the translations when there are a
+// prime power of them, of all numbers but three to six fixed ones (a quarter of the pool at most).
+std::vector<Generators> CoverOnlyGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);
