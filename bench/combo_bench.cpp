@@ -3,6 +3,7 @@
 // 60 for 3 if 6 on 49 numbers), so that the continuous build runs each case briefly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -26,7 +27,13 @@ void SearchCase(benchmark::State& state, const Guarantee& g, double longSeconds,
     const auto elapsed = [&] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    numora::combo::RunSearch(search, {seconds, 0}, elapsed, {}, {});
+    // The longest stretch between two looks at the clock: how long Esc may wait.
+    double lastLook = 0, longestTurn = 0;
+    numora::combo::RunSearch(search, {seconds, 0}, elapsed, {}, [&](const numora::combo::SearchProgress&) {
+      const double at = elapsed();
+      longestTurn = std::max(longestTurn, at - lastLook);
+      lastLook = at;
+    });
     const double took = elapsed();
     const bool verified = numora::combo::CheckCoverage(g.v, search.Best(), g.p, g.t, true).Guaranteed();
     state.counters["v"] = g.v;
@@ -36,6 +43,7 @@ void SearchCase(benchmark::State& state, const Guarantee& g, double longSeconds,
     state.counters["size"] = static_cast<double>(search.BestSize());
     state.counters["bound"] = static_cast<double>(search.LowerBound());
     state.counters["seconds"] = took;
+    state.counters["longest_turn_s"] = longestTurn;
     state.counters["verified"] = verified ? 1 : 0;
     if (record > 0) state.counters["size_per_record"] = static_cast<double>(search.BestSize()) / record;
   }
@@ -78,5 +86,13 @@ void BM_Record(benchmark::State& state) {
   if (which == 3) SearchCase(state, {49, 6, 6, 3}, 60, 2, 163);
 }
 BENCHMARK(BM_Record)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Large wheels, where one turn of a search once held the screen for seconds: 4 if 5 on 32 numbers
+// in sets of six, and 4 if 4 in sets of five.
+void BM_LargeWheel(benchmark::State& state) {
+  if (state.range(0) == 0) SearchCase(state, {32, 6, 5, 4}, 10, 1, 0);
+  if (state.range(0) == 1) SearchCase(state, {32, 5, 4, 4}, 10, 1, 0);
+}
+BENCHMARK(BM_LargeWheel)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

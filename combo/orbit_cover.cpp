@@ -20,7 +20,7 @@ constexpr std::uint64_t kWordsPerMove = 300;
 // Steps without a new low of unmet subsets before the search starts again: for t if p with
 // p > t far fewer, since there a fresh greedy wheel is often the smallest the group allows.
 constexpr std::uint64_t kStallSteps = 2'000;
-constexpr std::uint64_t kStallStepsAbove = 200;
+constexpr std::uint64_t kStallStepsAbove = 50;
 
 }  // namespace
 
@@ -164,22 +164,41 @@ void OrbitCover::FitUnderCap() {
 }
 
 void OrbitCover::FillGreedily(bool perSet) {
-  while (true) {
-    std::uint32_t chosen = 0, ties = 0;
-    double most = 0;
-    for (std::uint32_t c = 0; c < weight_.size(); ++c) {
-      if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
-      std::size_t met = 0;
-      for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
-      const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
-      if (gain > most) {
-        most = gain, chosen = c, ties = 1;
-      } else if (gain == most && most > 0 && random_.Below(++ties) == 0) {
-        chosen = c;
-      }
+  const auto gainOf = [&](std::uint32_t c) {
+    std::size_t met = 0;
+    for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
+    wordsScanned_ += words_;
+    return perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
+  };
+  const auto fits = [&](std::uint32_t c) { return cap_ == SIZE_MAX || sets_ + weight_[c] <= cap_; };
+  // A candidate's gain only falls as the wheel grows, so the gain it had bounds the gain it has:
+  // the candidate on top is weighed again, and taken when it still leads. Equal gains are taken
+  // in an order drawn afresh for each fill.
+  struct Entry {
+    double gain;
+    std::uint32_t tie, candidate;
+    bool operator<(const Entry& o) const { return gain != o.gain ? gain < o.gain : tie < o.tie; }
+  };
+  std::vector<Entry> heap;
+  for (std::uint32_t c = 0; c < weight_.size(); ++c) {
+    if (inWheel_[c] || !fits(c)) continue;
+    const double gain = gainOf(c);
+    if (gain > 0) heap.push_back({gain, random_.Below(0xFFFFFFFFu), c});
+  }
+  std::make_heap(heap.begin(), heap.end());
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end());
+    Entry top = heap.back();
+    heap.pop_back();
+    if (!fits(top.candidate)) continue;  // the wheel only grows: it never fits again
+    top.gain = gainOf(top.candidate);
+    if (top.gain == 0) continue;
+    if (!heap.empty() && top < heap.front()) {
+      heap.push_back(top);
+      std::push_heap(heap.begin(), heap.end());
+      continue;
     }
-    if (most == 0) return;
-    Put(chosen);
+    Put(top.candidate);
     Refresh();
   }
 }

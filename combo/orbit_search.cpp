@@ -346,13 +346,24 @@ void OrbitSearch::Load(const std::vector<PointSet>& sets) {
   RecordIfSmaller();
 }
 
+std::size_t OrbitSearch::LossOf(std::size_t i) {
+  // Counted apart for each orbit, since one set may meet several subsets of it.
+  ForEachMet(sets_[i], [&](std::uint32_t orbit) {
+    if (pending_[orbit]++ == 0) touched_.push_back(orbit);
+  });
+  std::size_t loss = 0;
+  for (std::uint32_t orbit : touched_) {
+    if (metCount_[orbit] == static_cast<std::uint32_t>(pending_[orbit])) ++loss;
+    pending_[orbit] = 0;
+  }
+  touched_.clear();
+  return loss;
+}
+
 void OrbitSearch::DropLeastUseful() {
   std::size_t chosen = 0, ties = 0, leastLoss = std::numeric_limits<std::size_t>::max();
   for (std::size_t i = 0; i < sets_.size(); ++i) {
-    const std::size_t before = unmet_.size();
-    RemoveSet(sets_[i]);
-    const std::size_t loss = unmet_.size() - before;
-    AddSet(sets_[i]);
+    const std::size_t loss = LossOf(i);
     if (loss < leastLoss) {
       leastLoss = loss, chosen = i, ties = 1;
     } else if (loss == leastLoss && random_.Below(static_cast<std::uint32_t>(++ties)) == 0) {
@@ -466,6 +477,9 @@ void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
       AimBelow(best_.size());
       if (sets_.size() <= 1 || WheelSize() < aim_) return;  // nothing left to drop
       DropLeastUseful();
+      // Weighing every set to drop one costs about what a move costs for each set: counted so,
+      // a turn that drops many sets from a large wheel ends on time.
+      m += sets_.size();
       if (AimedCount()) lastProgress_ = movesDone_;  // one set fewer is progress too
       continue;
     }

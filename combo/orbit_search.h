@@ -89,6 +89,8 @@ class OrbitSearch : public WheelEngine {
   std::size_t OneShort(PointSet subset);
   bool MoveOnce();
   void RecordIfSmaller();
+  // The subsets' orbits representative i alone meets: those it would leave unmet.
+  std::size_t LossOf(std::size_t i);
   void DropLeastUseful();
   void Restart();
   std::uint64_t StallLimit() const;
