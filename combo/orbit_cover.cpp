@@ -14,6 +14,9 @@ namespace {
 constexpr std::uint64_t kMostSetsListed = 4'000'000;
 constexpr std::uint64_t kMostCandidates = 60'000;
 constexpr std::uint64_t kMostWords = 2'000'000;
+// Most bitset words a greedy start may scan (about a fifth of a second): it weighs every
+// candidate for each orbit it puts in, and a small group of a large wheel puts in many.
+constexpr std::uint64_t kMostStartWords = 200'000'000;
 // Bitset words scanned that count as one move of the plain search, so that a turn of either
 // takes about as long.
 constexpr std::uint64_t kWordsPerMove = 300;
@@ -30,7 +33,9 @@ bool OrbitCover::Affordable(const Guarantee& g, std::size_t order) {
   if (sets > kMostSetsListed) return false;
   const std::uint64_t candidates = sets / order + 1;
   const std::uint64_t words = (ChooseSaturated(g.v, g.p) / order + 64) / 64;
-  return candidates <= kMostCandidates && candidates * words <= kMostWords;
+  const std::uint64_t orbitsPut = WheelLowerBound(g.v, g.k, g.p, g.t) / order + 1;
+  return candidates <= kMostCandidates && candidates * words <= kMostWords &&
+         orbitsPut * candidates * words <= kMostStartWords;
 }
 
 OrbitCover::OrbitCover(const Guarantee& g, const Generators& generators, std::uint64_t seed)
@@ -164,41 +169,22 @@ void OrbitCover::FitUnderCap() {
 }
 
 void OrbitCover::FillGreedily(bool perSet) {
-  const auto gainOf = [&](std::uint32_t c) {
-    std::size_t met = 0;
-    for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
-    wordsScanned_ += words_;
-    return perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
-  };
-  const auto fits = [&](std::uint32_t c) { return cap_ == SIZE_MAX || sets_ + weight_[c] <= cap_; };
-  // A candidate's gain only falls as the wheel grows, so the gain it had bounds the gain it has:
-  // the candidate on top is weighed again, and taken when it still leads. Equal gains are taken
-  // in an order drawn afresh for each fill.
-  struct Entry {
-    double gain;
-    std::uint32_t tie, candidate;
-    bool operator<(const Entry& o) const { return gain != o.gain ? gain < o.gain : tie < o.tie; }
-  };
-  std::vector<Entry> heap;
-  for (std::uint32_t c = 0; c < weight_.size(); ++c) {
-    if (inWheel_[c] || !fits(c)) continue;
-    const double gain = gainOf(c);
-    if (gain > 0) heap.push_back({gain, random_.Below(0xFFFFFFFFu), c});
-  }
-  std::make_heap(heap.begin(), heap.end());
-  while (!heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end());
-    Entry top = heap.back();
-    heap.pop_back();
-    if (!fits(top.candidate)) continue;  // the wheel only grows: it never fits again
-    top.gain = gainOf(top.candidate);
-    if (top.gain == 0) continue;
-    if (!heap.empty() && top < heap.front()) {
-      heap.push_back(top);
-      std::push_heap(heap.begin(), heap.end());
-      continue;
+  while (true) {
+    std::uint32_t chosen = 0, ties = 0;
+    double most = 0;
+    for (std::uint32_t c = 0; c < weight_.size(); ++c) {
+      if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
+      std::size_t met = 0;
+      for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
+      const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
+      if (gain > most) {
+        most = gain, chosen = c, ties = 1;
+      } else if (gain == most && most > 0 && random_.Below(++ties) == 0) {
+        chosen = c;
+      }
     }
-    Put(top.candidate);
+    if (most == 0) return;
+    Put(chosen);
     Refresh();
   }
 }
