@@ -119,19 +119,21 @@ std::uint32_t OrbitCover::RandomUnmet() {
   }
 }
 
+std::uint64_t OrbitCover::WeightOfWord(Word bits, std::size_t w) const {
+  std::uint64_t total = 0;
+  for (; bits != 0; bits &= bits - 1) total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  return total;
+}
+
 std::uint64_t OrbitCover::WeightOf(const Word* a) const {
   std::uint64_t total = 0;
-  for (std::size_t w = 0; w < words_; ++w)
-    for (Word bits = a[w]; bits != 0; bits &= bits - 1)
-      total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  for (std::size_t w = 0; w < words_; ++w) total += WeightOfWord(a[w], w);
   return total;
 }
 
 std::uint64_t OrbitCover::WeightOfBoth(const Word* a, const Word* b) {
   std::uint64_t total = 0;
-  for (std::size_t w = 0; w < words_; ++w)
-    for (Word bits = a[w] & b[w]; bits != 0; bits &= bits - 1)
-      total += subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  for (std::size_t w = 0; w < words_; ++w) total += WeightOfWord(a[w] & b[w], w);
   wordsScanned_ += words_;
   return total;
 }

@@ -49,7 +49,8 @@ class OrbitCover : public WheelEngine {
   void Refresh();
   std::size_t UnmetCount() const;
   std::uint32_t RandomUnmet();
-  // The weight of the subsets in a, and in both a and b.
+  // The weight of the subsets in word w of a bitset, in a, and in both a and b.
+  std::uint64_t WeightOfWord(Word bits, std::size_t w) const;
   std::uint64_t WeightOf(const Word* a) const;
   std::uint64_t WeightOfBoth(const Word* a, const Word* b);
   void Put(std::uint32_t candidate);

@@ -67,10 +67,6 @@ bool IsPrime(int q) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The translations of all numbers but `fixed` ones when the rest are a power (a square or more)
 // of a prime: the rest as a vector space over the prime field.
 void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
