@@ -147,18 +147,20 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
   if (SearchableDirectly(g) && ChooseSaturated(g.v, g.p) <= directLimit) {
     searchable_ = true;
     const std::uint64_t subsets = ChooseSaturated(g.v, g.p);
+    // Each search draws its seed from the one before (a step of a 64-bit linear congruence).
     std::uint64_t engineSeed = seed;
+    const auto nextSeed = [&] { return engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL; };
     // Each group whose orbits are few enough is also searched by choosing whole orbits.
     std::vector<EnginePlan> covers;
     for (const auto& generators : SearchGroups(g.v)) {
-      engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+      nextSeed();
       const std::size_t order = GroupElements(g.v, generators).size();
       if (OrbitCover::Affordable(g, order)) covers.push_back({generators, 0, kNoEngine, true, engineSeed + 1});
       if (!groups_.empty() && subsets * order > kMaxOrbitWork) continue;
       groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
     }
     for (const auto& generators : CoverOnlyGroups(g.v)) {
-      engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+      nextSeed();
       const std::size_t order = GroupElements(g.v, generators).size();
       if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
         covers.push_back({generators, 0, kNoEngine, true, engineSeed});
@@ -177,7 +179,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       if (widerBy == 1) wideGroups.push_back({BlockShift(wide.v, 0, 1)});
       const std::uint64_t wideSubsets = ChooseSaturated(wide.v, wide.p);
       for (const auto& generators : wideGroups) {
-        engineSeed = engineSeed * 6364136223846793005ULL + 1442695040888963407ULL;
+        nextSeed();
         // Chosen by whole orbits where they are few enough, else number by number.
         const std::size_t order = GroupElements(wide.v, generators).size();
         const bool cover = OrbitCover::Affordable(wide, order);
