@@ -30,6 +30,13 @@ constexpr int kMostFixedCoverOnly = 6;
 // Those groups are searched only where their subsets fall in few orbits, where covers do best;
 // elsewhere they would only take turns from the others.
 constexpr std::uint64_t kMostOrbitsCoverOnly = 400;
+// Affine maps of fields of fewer numbers than this are left out: their groups are too small to
+// matter beside the shifts.
+constexpr int kFewestAffinePoints = 7;
+// Rounds the covers under affine maps have a turn in. Their orbits are few, so a cover reaches
+// its smallest wheel in a few turns (3 if 4 ... ); after these rounds only the best searches
+// have more.
+constexpr std::size_t kBriefRounds = 4;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -60,6 +67,43 @@ Generators Translations(int v, int first, int q, int dimension) {
   return generators;
 }
 
+// q as a power p^e of a prime, or {0, 0} when it is none.
+std::pair<int, int> AsPrimePower(int q) {
+  for (int p = 2; p <= q; ++p) {
+    if (q % p != 0) continue;
+    int e = 0;
+    while (q % p == 0) q /= p, ++e;
+    return q == 1 ? std::pair(p, e) : std::pair(0, 0);
+  }
+  return {0, 0};
+}
+
+// Multiplication by a primitive element of the field of p^e elements, each element numbered by
+// its coefficients base p as a polynomial in a root of a primitive polynomial of degree e. The
+// first monic polynomial whose root's powers run through every nonzero element is taken.
+std::vector<int> TimesPrimitive(int p, int e) {
+  int q = 1;
+  for (int i = 0; i < e; ++i) q *= p;
+  std::vector<int> times(static_cast<std::size_t>(q));
+  for (int poly = 1; poly < q; ++poly) {  // the lower coefficients, the constant first
+    if (poly % p == 0) continue;          // a zero constant has the root 0
+    for (int x = 0; x < q; ++x) {
+      // Shift the coefficients up one power, then put back the top one as minus the lower ones.
+      const int top = x / (q / p);
+      int product = (x % (q / p)) * p;
+      for (int i = 0, weight = 1, c = poly; i < e; ++i, weight *= p, c /= p) {
+        const int digit = (product / weight) % p;
+        product += ((digit - top * (c % p)) % p + p) % p * weight - digit * weight;
+      }
+      times[static_cast<std::size_t>(x)] = product;
+    }
+    int length = 1;
+    for (int x = times[1]; x != 1 && length < q; x = times[static_cast<std::size_t>(x)]) ++length;
+    if (length == q - 1) return times;
+  }
+  return {};
+}
+
 bool IsPrime(int q) {
   if (q < 2) return false;
   for (int d = 2; d * d <= q; ++d)
@@ -81,6 +125,25 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
 
 }  // namespace
 
+Generators AffineGroup(int v, int fixed, int order) {
+  const int q = v - fixed;
+  const auto [p, e] = AsPrimePower(q);
+  if (p == 0 || order < 1 || (q - 1) % order != 0) return {};
+  Generators generators = Translations(v, fixed, p, e);
+  if (order == 1) return generators;
+  const std::vector<int> times = TimesPrimitive(p, e);
+  // Multiplication by the primitive element's power of the given order.
+  std::vector<int> scale(static_cast<std::size_t>(q));
+  std::iota(scale.begin(), scale.end(), 0);
+  for (int step = 0; step < (q - 1) / order; ++step)
+    for (int& x : scale) x = times[static_cast<std::size_t>(x)];
+  Permutation perm(static_cast<std::size_t>(v));
+  std::iota(perm.begin(), perm.end(), 0);
+  for (int x = 0; x < q; ++x) perm[static_cast<std::size_t>(fixed + x)] = fixed + scale[static_cast<std::size_t>(x)];
+  generators.push_back(std::move(perm));
+  return generators;
+}
+
 std::vector<Generators> TranslationGroups(int v) {
   std::vector<Generators> groups;
   for (int fixed = 0; fixed <= 2; ++fixed) AddTranslations(v, fixed, groups);
@@ -92,6 +155,19 @@ std::vector<Generators> CoverOnlyGroups(int v) {
   for (int fixed = kFewestFixedCoverOnly; fixed <= kMostFixedCoverOnly && v - fixed >= 3 * fixed; ++fixed) {
     groups.push_back({BlockShift(v, fixed, 1)});
     AddTranslations(v, fixed, groups);
+  }
+  return groups;
+}
+
+std::vector<Generators> AffineGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = 0; fixed <= 2; ++fixed) {
+    const int q = v - fixed;
+    if (q < kFewestAffinePoints) continue;
+    for (int order = 2; order < q; ++order)
+      if ((q - 1) % order == 0)
+        if (Generators generators = AffineGroup(v, fixed, order); !generators.empty())
+          groups.push_back(std::move(generators));
   }
   return groups;
 }
@@ -164,6 +240,12 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       const std::size_t order = GroupElements(g.v, generators).size();
       if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
         covers.push_back({generators, 0, kNoEngine, true, engineSeed});
+    }
+    for (const auto& generators : AffineGroups(g.v)) {
+      nextSeed();
+      const std::size_t order = GroupElements(g.v, generators).size();
+      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
+        covers.push_back({generators, 0, kNoEngine, true, engineSeed, true});
     }
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
@@ -252,9 +334,11 @@ void WheelSearch::PlanRound() {
   // the best (the fewest subsets left unmet, each orbit counted with its length) have three more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    for (int turn = 0; turn < (groups_[i].cover ? kCoverTurns : 1); ++turn) schedule_.push_back(i);
     if (started_[i]) order.push_back(i);
+    if (groups_[i].brief && rounds_ >= kBriefRounds) continue;
+    for (int turn = 0; turn < (groups_[i].cover ? kCoverTurns : 1); ++turn) schedule_.push_back(i);
   }
+  ++rounds_;
   const auto rank = [&](std::size_t i) {
     const WheelEngine& e = *engines_[i];
     const std::size_t unmet = e.FewestUnmet() == SIZE_MAX ? SIZE_MAX : e.FewestUnmet() * e.GroupOrder();

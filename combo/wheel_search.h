@@ -28,6 +28,12 @@ std::vector<Generators> TranslationGroups(int v);
 // Groups searched only by choosing whole orbits: the shift, and the translations when there are a
 // prime power of them, of all numbers but three to six fixed ones (a quarter of the pool at most).
 std::vector<Generators> CoverOnlyGroups(int v);
+// The maps x -> a x + b of the field of v - fixed elements (a prime power) on all numbers but the
+// first `fixed`, with a running through the multipliers of the given order (a divisor of
+// v - fixed - 1); empty when v - fixed is no prime power.
+Generators AffineGroup(int v, int fixed, int order);
+// Those groups for every multiplier order above 1, with none, one or two numbers fixed.
+std::vector<Generators> AffineGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);
@@ -86,6 +92,7 @@ class WheelSearch {
     std::size_t polisher = kNoEngine;  // the plain search given its narrowed wheels
     bool cover = false;                // whole orbits chosen at once, not moved number by number
     std::uint64_t seed = 0;
+    bool brief = false;  // a turn only in the first few rounds, later only when among the best
   };
   // A search that moves numbers (every one but the covers).
   OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }
@@ -97,6 +104,7 @@ class WheelSearch {
   std::vector<std::size_t> schedule_;  // engines in the order of this round's turns
   std::size_t holder_ = kNoEngine;     // the search that found the best wheel
   std::size_t next_ = 0;
+  std::size_t rounds_ = 0;  // rounds planned
   // Split search: candidate splits tried briefly, then the chosen one.
   std::vector<std::unique_ptr<Part>> parts_;
   std::vector<std::pair<std::size_t, std::size_t>> splits_;  // pairs of parts_ indices

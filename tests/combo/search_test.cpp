@@ -160,6 +160,47 @@ TEST(Search, WholeOrbitsChosenAtOnce) {
   EXPECT_FALSE(OrbitCover::Affordable({32, 6, 4, 4}, 2));
 }
 
+TEST(Search, AffineMapsOfAField) {
+  // x -> a x + b over the field of q elements, a of a given order: q times that many maps, all
+  // fixing the numbers left out, and each fixed by where it takes the field's first two numbers
+  // (to b and a + b). Fields of 23 and 29 numbers, of 27 (a power of 3) and 32 (of 2); 12 and
+  // 30 are no prime powers.
+  struct Case {
+    int v, fixed, order;
+  };
+  for (const Case c : {Case{23, 0, 11}, Case{24, 1, 22}, Case{27, 0, 26}, Case{28, 1, 13}, Case{32, 0, 31}, Case{31, 2, 7}}) {
+    const int q = c.v - c.fixed;
+    const Generators generators = AffineGroup(c.v, c.fixed, c.order);
+    ASSERT_FALSE(generators.empty()) << c.v;
+    const auto elements = GroupElements(c.v, generators);
+    EXPECT_EQ(elements.size(), static_cast<std::size_t>(q * c.order)) << c.v;
+    std::vector<std::pair<int, int>> images;
+    for (const auto& e : elements) {
+      for (int x = 0; x < c.fixed; ++x) EXPECT_EQ(e[static_cast<std::size_t>(x)], x);
+      images.emplace_back(e[static_cast<std::size_t>(c.fixed)], e[static_cast<std::size_t>(c.fixed + 1)]);
+    }
+    std::sort(images.begin(), images.end());
+    EXPECT_EQ(std::unique(images.begin(), images.end()), images.end()) << c.v;
+  }
+  EXPECT_TRUE(AffineGroup(12, 0, 11).empty());
+  EXPECT_TRUE(AffineGroup(30, 0, 29).empty());
+  EXPECT_TRUE(AffineGroup(23, 0, 5).empty()) << "5 does not divide 22";
+
+  // Under them the cover finds wheels no shift gives: 4 if 4 on 23 numbers in sets of seven with
+  // 253 sets, one orbit of x -> a x + b for the squares a; and on 27 numbers in sets of six with
+  // 1170 sets, both the lower bound (each 4 of the pool in exactly one set).
+  for (const auto& [g, generators] : {std::pair{Guarantee{23, 7, 4, 4}, AffineGroup(23, 0, 11)},
+                                      std::pair{Guarantee{27, 6, 4, 4}, AffineGroup(27, 0, 13)}}) {
+    ASSERT_TRUE(OrbitCover::Affordable(g, GroupElements(g.v, generators).size()));
+    OrbitCover cover(g, generators, 1);
+    cover.Start();
+    const std::uint64_t bound = WheelLowerBound(g.v, g.k, g.p, g.t);
+    for (int turn = 0; turn < 20 && cover.BestSize() > bound; ++turn) cover.Run(kMovesPerTurn, bound);
+    EXPECT_EQ(cover.BestSize(), bound) << g.v;
+    EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed()) << g.v;
+  }
+}
+
 TEST(Search, ANarrowedWheelKeepsItsPromise) {
   for (const Guarantee wide : {Guarantee{10, 5, 3, 3}, Guarantee{11, 6, 4, 3}}) {
     const auto wheel = SearchFor(wide, 20000, 1);
