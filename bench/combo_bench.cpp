@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 
 #include "combo/coverage_check.h"
 #include "combo/search_run.h"
@@ -17,6 +21,30 @@ namespace {
 using numora::combo::Guarantee;
 
 bool LongForm() { return std::getenv("NUMORA_COMBO_LONG") != nullptr; }
+
+// The best known size of each t if t wheel, by (v, k, t), read from the records list.
+const std::map<std::tuple<int, int, int>, double>& CoveringRecords() {
+  static const auto records = [] {
+    std::map<std::tuple<int, int, int>, double> read;
+    std::ifstream in(NUMORA_COVERING_RECORDS);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#' || line[0] == 'v') continue;
+      std::istringstream fields(line);
+      int v = 0, k = 0, t = 0;
+      double size = 0;
+      char comma = 0;
+      if (fields >> v >> comma >> k >> comma >> t >> comma >> size) read[{v, k, t}] = size;
+    }
+    return read;
+  }();
+  return records;
+}
+
+double CoveringRecord(int v, int k, int t) {
+  const auto found = CoveringRecords().find({v, k, t});
+  return found == CoveringRecords().end() ? 0 : found->second;
+}
 
 void SearchCase(benchmark::State& state, const Guarantee& g, double longSeconds,
                 double shortSeconds, double record) {
@@ -49,11 +77,12 @@ void SearchCase(benchmark::State& state, const Guarantee& g, double longSeconds,
   }
 }
 
-// t if t for v = 10..32 numbers in sets of six (and of five and seven with the long form).
+// t if t for v = 10..32 numbers in sets of six (and of five and seven with the long form), each
+// against its record.
 void BM_CoveringTable(benchmark::State& state) {
   const Guarantee g{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                     static_cast<int>(state.range(2)), static_cast<int>(state.range(2))};
-  SearchCase(state, g, 10, 0.05, 0);
+  SearchCase(state, g, 10, 0.05, CoveringRecord(g.v, g.k, g.t));
 }
 BENCHMARK(BM_CoveringTable)
     ->ArgsProduct({benchmark::CreateDenseRange(10, 32, 1), {6}, {3, 4}})
@@ -70,7 +99,7 @@ const bool kOtherSizes = [] {
         const std::string name = "BM_CoveringOtherSizes/v:" + std::to_string(v) + "/k:" +
                                  std::to_string(k) + "/t:" + std::to_string(t);
         benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-          SearchCase(state, {v, k, t, t}, 10, 0.05, 0);
+          SearchCase(state, {v, k, t, t}, 10, 0.05, CoveringRecord(v, k, t));
         })->Iterations(1)->Unit(benchmark::kSecond);
       }
   return true;
