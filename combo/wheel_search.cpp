@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <numeric>
 
 #include "combo/combinatorics.h"
@@ -37,6 +38,8 @@ constexpr int kFewestAffinePoints = 7;
 // its smallest wheel in a few turns (3 if 4 ... ); after these rounds only the best searches
 // have more.
 constexpr std::size_t kBriefRounds = 4;
+// Wheels in sets of more numbers than this are not searched to derive others from.
+constexpr int kMostDerivedSetSize = 7;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -159,9 +162,9 @@ std::vector<Generators> CoverOnlyGroups(int v) {
   return groups;
 }
 
-std::vector<Generators> AffineGroups(int v) {
+std::vector<Generators> AffineGroups(int v, int mostFixed) {
   std::vector<Generators> groups;
-  for (int fixed = 0; fixed <= 2; ++fixed) {
+  for (int fixed = 0; fixed <= mostFixed; ++fixed) {
     const int q = v - fixed;
     if (q < kFewestAffinePoints) continue;
     for (int order = 2; order < q; ++order)
@@ -199,6 +202,23 @@ std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k)
   std::sort(narrowed.begin(), narrowed.end());
   narrowed.erase(std::unique(narrowed.begin(), narrowed.end()), narrowed.end());
   return narrowed;
+}
+
+std::vector<PointSet> Derived(const std::vector<PointSet>& wheel, int v) {
+  std::vector<std::size_t> through(static_cast<std::size_t>(v), 0);
+  for (PointSet s : wheel)
+    for (int x : s.Points()) ++through[static_cast<std::size_t>(x)];
+  const int x = static_cast<int>(std::min_element(through.begin(), through.end()) - through.begin());
+  std::vector<PointSet> derived;
+  for (PointSet s : wheel) {
+    if (!s.Has(x)) continue;
+    PointSet rest;
+    for (int y : s.Points())
+      if (y != x) rest.Add(y < x ? y : y - 1);
+    derived.push_back(rest);
+  }
+  std::sort(derived.begin(), derived.end());
+  return derived;
 }
 
 struct WheelSearch::Part {
@@ -241,7 +261,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
         covers.push_back({generators, 0, kNoEngine, true, engineSeed});
     }
-    for (const auto& generators : AffineGroups(g.v)) {
+    for (const auto& generators : AffineGroups(g.v, 2)) {
       nextSeed();
       const std::size_t order = GroupElements(g.v, generators).size();
       if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
@@ -271,6 +291,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
         groups_.push_back({{}, 0, kNoEngine, false, engineSeed + 1});
       }
     }
+    AddDerivedSearches([&] { return nextSeed(); });
     engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
     return;
@@ -302,6 +323,31 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
   searchable_ = !splits_.empty();
 }
 
+void WheelSearch::AddDerivedSearches(const std::function<std::uint64_t()>& nextSeed) {
+  // The sets through one number of a t + 1 if t + 1 wheel of one number more in sets of one number
+  // more, that number taken out, are a t if t wheel: any t of the pool with that number are t + 1
+  // of the wider pool, held whole by a set, which holds the number. Searched under the affine maps
+  // of a field of all numbers or all but one, where wheels of that kind are often designs (each
+  // t + 1 in one set alone): 4 if 4 on 27 numbers in sets of six gives 3 if 3 on 26 in sets of
+  // five with 260 sets, the lower bound.
+  if (g_.p != g_.t || g_.k + 1 > kMostDerivedSetSize || g_.v + 1 > kMaxPoints) return;
+  const Guarantee wide{g_.v + 1, g_.k + 1, g_.t + 1, g_.t + 1};
+  if (!SearchableDirectly(wide)) return;
+  const std::uint64_t wideSubsets = ChooseSaturated(wide.v, wide.p);
+  std::vector<Generators> searched;
+  for (auto& generators : AffineGroups(wide.v, 1)) {
+    const std::size_t order = GroupElements(wide.v, generators).size();
+    if (wideSubsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(wide, order))
+      searched.push_back(std::move(generators));
+  }
+  if (searched.empty()) return;
+  // One plain search polishes the wheels all of them give.
+  const std::size_t polisher = groups_.size() + searched.size();
+  for (auto& generators : searched)
+    groups_.push_back({std::move(generators), 1, polisher, true, nextSeed(), true, true});
+  groups_.push_back({{}, 0, kNoEngine, false, nextSeed()});
+}
+
 WheelSearch::~WheelSearch() = default;
 
 bool WheelSearch::Finished() const {
@@ -323,7 +369,8 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   best_ = wheel;
   holder_ = from;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    if (i == from || !started_[i]) continue;
+    // A search for wider sets has wheels of other sizes: it aims at its own.
+    if (i == from || !started_[i] || groups_[i].derived) continue;
     if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
     engines_[i]->AimBelow(best_.size());
   }
@@ -356,6 +403,7 @@ void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
   // Built only when first needed: listing the orbits of a group takes a moment.
   Guarantee g = g_;
   g.v += groups_[i].widerBy;
+  if (groups_[i].derived) ++g.k, ++g.p, ++g.t;
   if (groups_[i].cover)
     engines_[i] = std::make_unique<OrbitCover>(g, groups_[i].generators, groups_[i].seed);
   else
@@ -388,18 +436,21 @@ void WheelSearch::StepDirect() {
     }
     i = schedule_[next_++];
   } while (!started_[i] && FeederOf(i) != kNoEngine);  // a polishing search waits for a wheel
-  if (!started_[i]) {
+  const bool starting = !started_[i];
+  if (starting) {
     StartEngine(i);
     if (i == 0 && !best_.empty()) Moving(0).Load(best_);
-    if (!best_.empty()) engines_[i]->AimBelow(best_.size());
+    if (!best_.empty() && !groups_[i].derived) engines_[i]->AimBelow(best_.size());
   }
   WheelEngine& engine = *engines_[i];
-  const std::size_t before = engine.BestSize();
+  // A wider search's greedy start is already a wheel to narrow.
+  const std::size_t before = starting ? SIZE_MAX : engine.BestSize();
   engine.Run(kMovesPerTurn, lowerBound_);
   if (groups_[i].widerBy == 0) {
     Adopt(engine.Best(), i);
   } else if (engine.BestSize() != before) {
-    const std::vector<PointSet> narrowed = Narrowed(engine.Best(), g_.v, g_.k);
+    const std::vector<PointSet> narrowed =
+        groups_[i].derived ? Derived(engine.Best(), g_.v + 1) : Narrowed(engine.Best(), g_.v, g_.k);
     // Worth polishing when within a tenth of the best wheel.
     if (best_.empty() || narrowed.size() <= best_.size() + best_.size() / 10) {
       const std::size_t polisher = groups_[i].polisher;

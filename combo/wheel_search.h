@@ -2,12 +2,15 @@
 // The search for the smallest guaranteed wheel: a portfolio of local searches, one plain and one
 // for each of a few permutation groups of the pool, and for each group one choosing its whole
 // orbits at once, run in turns; whenever one finds a smaller wheel the others aim below it, and
-// the plain search takes it over to drop single sets. A pool too large to search directly for
-// its guarantee is split in two parts whose guarantees combine.
+// the plain search takes it over to drop single sets. Some searches run on a pool a few numbers
+// larger, their wheels narrowed to this one, or (for t if t) in sets of one number more for t + 1
+// if t + 1, their wheels derived. A pool too large to search directly for its guarantee is split
+// in two parts whose guarantees combine.
 //
 // The same seed and the same amount of work give the same wheel; a time budget only decides
 // where the work stops.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,11 +35,15 @@ std::vector<Generators> CoverOnlyGroups(int v);
 // first `fixed`, with a running through the multipliers of the given order (a divisor of
 // v - fixed - 1); empty when v - fixed is no prime power.
 Generators AffineGroup(int v, int fixed, int order);
-// Those groups for every multiplier order above 1, with none, one or two numbers fixed.
-std::vector<Generators> AffineGroups(int v);
+// Those groups for every multiplier order above 1, with up to `mostFixed` numbers fixed.
+std::vector<Generators> AffineGroups(int v, int mostFixed);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);
+// The sets of a t + 1 if t + 1 wheel on v numbers that hold the number in fewest of them, that
+// number taken out and those above it moved down one: a t if t wheel on v - 1 numbers in sets of
+// one number less.
+std::vector<PointSet> Derived(const std::vector<PointSet>& wheel, int v);
 
 // Moves one turn of the portfolio takes.
 inline constexpr std::uint64_t kMovesPerTurn = 4000;
@@ -78,6 +85,7 @@ class WheelSearch {
   // Ranks one more split; false once all are ranked and the best few kept.
   bool RankNextSplit();
   void Adopt(const std::vector<PointSet>& wheel, std::size_t from);
+  void AddDerivedSearches(const std::function<std::uint64_t()>& nextSeed);
 
   Guarantee g_;
   bool searchable_ = false;
@@ -93,6 +101,7 @@ class WheelSearch {
     bool cover = false;                // whole orbits chosen at once, not moved number by number
     std::uint64_t seed = 0;
     bool brief = false;  // a turn only in the first few rounds, later only when among the best
+    bool derived = false;  // one number more in each set and the guarantee too: wheels derived
   };
   // A search that moves numbers (every one but the covers).
   OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"triples_of_10_by_5", {10, 5, 3, 3}, 20000, 20},
                       SearchCase{"triples_of_15_by_6", {15, 6, 3, 3}, 20000, 40},
                       SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 8000, 12},
+                      // derived from 4 if 4 on 27 numbers in sets of six
+                      SearchCase{"triples_of_26_by_5", {26, 5, 3, 3}, 400000, 260},
                       SearchCase{"pool_equal_to_set", {6, 6, 3, 3}, 1, 1}),
     [](const ::testing::TestParamInfo<SearchCase>& one) { return std::string(one.param.name); });
 
@@ -198,6 +200,12 @@ TEST(Search, AffineMapsOfAField) {
     for (int turn = 0; turn < 20 && cover.BestSize() > bound; ++turn) cover.Run(kMovesPerTurn, bound);
     EXPECT_EQ(cover.BestSize(), bound) << g.v;
     EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed()) << g.v;
+    // The sets through one number, that number taken out: 3 if 3 on one number less in sets of
+    // one less, 77 sets on 22 numbers and 260 on 26, again the lower bound.
+    const auto derived = Derived(cover.Best(), g.v);
+    EXPECT_EQ(derived.size(), WheelLowerBound(g.v - 1, g.k - 1, 3, 3)) << g.v;
+    for (PointSet s : derived) EXPECT_EQ(s.Size(), g.k - 1);
+    EXPECT_TRUE(CheckCoverage(g.v - 1, derived, 3, 3).Guaranteed()) << g.v;
   }
 }
 
