@@ -291,7 +291,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
         groups_.push_back({{}, 0, kNoEngine, false, engineSeed + 1});
       }
     }
-    AddDerivedSearches([&] { return nextSeed(); });
+    AddWiderAffineSearches([&] { return nextSeed(); });
     engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
     return;
@@ -323,28 +323,42 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
   searchable_ = !splits_.empty();
 }
 
-void WheelSearch::AddDerivedSearches(const std::function<std::uint64_t()>& nextSeed) {
+void WheelSearch::AddWiderAffineSearches(const std::function<std::uint64_t()>& nextSeed) {
+  struct Wider {
+    Guarantee wide;
+    int widerBy;
+    bool derived;
+  };
+  std::vector<Wider> widers;
+  // Up to three numbers more, the wheels narrowed: 4 if 4 on 23 numbers in sets of seven makes
+  // 253 sets for 22 numbers.
+  for (int widerBy = 1; widerBy <= kMostNumbersAdded; ++widerBy)
+    widers.push_back({{g_.v + widerBy, g_.k, g_.p, g_.t}, widerBy, false});
   // The sets through one number of a t + 1 if t + 1 wheel of one number more in sets of one number
   // more, that number taken out, are a t if t wheel: any t of the pool with that number are t + 1
-  // of the wider pool, held whole by a set, which holds the number. Searched under the affine maps
-  // of a field of all numbers or all but one, where wheels of that kind are often designs (each
-  // t + 1 in one set alone): 4 if 4 on 27 numbers in sets of six gives 3 if 3 on 26 in sets of
-  // five with 260 sets, the lower bound.
-  if (g_.p != g_.t || g_.k + 1 > kMostDerivedSetSize || g_.v + 1 > kMaxPoints) return;
-  const Guarantee wide{g_.v + 1, g_.k + 1, g_.t + 1, g_.t + 1};
-  if (!SearchableDirectly(wide)) return;
-  const std::uint64_t wideSubsets = ChooseSaturated(wide.v, wide.p);
-  std::vector<Generators> searched;
-  for (auto& generators : AffineGroups(wide.v, 1)) {
-    const std::size_t order = GroupElements(wide.v, generators).size();
-    if (wideSubsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(wide, order))
-      searched.push_back(std::move(generators));
+  // of the wider pool, held whole by a set, which holds the number. Under the affine maps such
+  // wheels are often designs (each t + 1 in one set alone): 4 if 4 on 27 numbers in sets of six
+  // gives 3 if 3 on 26 in sets of five with 260 sets, the lower bound.
+  if (g_.p == g_.t && g_.k + 1 <= kMostDerivedSetSize)
+    widers.push_back({{g_.v + 1, g_.k + 1, g_.t + 1, g_.t + 1}, 1, true});
+  std::vector<EnginePlan> plans;
+  for (const Wider& w : widers) {
+    if (w.wide.v > kMaxPoints || !SearchableDirectly(w.wide)) continue;
+    const std::uint64_t subsets = ChooseSaturated(w.wide.v, w.wide.p);
+    // All numbers or all but one: with more fixed the wider wheels are seldom the smaller.
+    for (auto& generators : AffineGroups(w.wide.v, 1)) {
+      const std::size_t order = GroupElements(w.wide.v, generators).size();
+      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(w.wide, order))
+        plans.push_back({std::move(generators), w.widerBy, kNoEngine, true, nextSeed(), true, w.derived});
+    }
   }
-  if (searched.empty()) return;
+  if (plans.empty()) return;
   // One plain search polishes the wheels all of them give.
-  const std::size_t polisher = groups_.size() + searched.size();
-  for (auto& generators : searched)
-    groups_.push_back({std::move(generators), 1, polisher, true, nextSeed(), true, true});
+  const std::size_t polisher = groups_.size() + plans.size();
+  for (EnginePlan& plan : plans) {
+    plan.polisher = polisher;
+    groups_.push_back(std::move(plan));
+  }
   groups_.push_back({{}, 0, kNoEngine, false, nextSeed()});
 }
 

@@ -85,7 +85,8 @@ class WheelSearch {
   // Ranks one more split; false once all are ranked and the best few kept.
   bool RankNextSplit();
   void Adopt(const std::vector<PointSet>& wheel, std::size_t from);
-  void AddDerivedSearches(const std::function<std::uint64_t()>& nextSeed);
+  // Covers under affine maps of pools a few numbers wider, their wheels narrowed or derived.
+  void AddWiderAffineSearches(const std::function<std::uint64_t()>& nextSeed);
 
   Guarantee g_;
   bool searchable_ = false;

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 8000, 12},
                       // derived from 4 if 4 on 27 numbers in sets of six
                       SearchCase{"triples_of_26_by_5", {26, 5, 3, 3}, 400000, 260},
+                      // narrowed from 4 if 4 on 23 numbers, 253 sets
+                      SearchCase{"four_if_four_of_22_by_7", {22, 7, 4, 4}, 200000, 253},
                       SearchCase{"pool_equal_to_set", {6, 6, 3, 3}, 1, 1}),
     [](const ::testing::TestParamInfo<SearchCase>& one) { return std::string(one.param.name); });
 
