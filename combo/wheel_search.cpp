@@ -40,6 +40,8 @@ constexpr int kFewestAffinePoints = 7;
 constexpr std::size_t kBriefRounds = 4;
 // Wheels in sets of more numbers than this are not searched to derive others from.
 constexpr int kMostDerivedSetSize = 7;
+// Multipliers of the shift of up to this order: larger groups of them leave too few orbits.
+constexpr int kMostMultiplierOrder = 3;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -175,6 +177,33 @@ std::vector<Generators> AffineGroups(int v, int mostFixed) {
   return groups;
 }
 
+std::vector<Generators> MultiplierGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = 0; fixed <= 2; ++fixed) {
+    const int n = v - fixed;
+    // Where n is a prime power the affine maps of its field do this and more.
+    if (n < kFewestAffinePoints || AsPrimePower(n).first != 0) continue;
+    std::vector<std::vector<int>> subgroups;  // the multipliers each group has, sorted
+    for (int m = 2; m < n; ++m) {
+      if (std::gcd(m, n) != 1) continue;
+      std::vector<int> powers{1};
+      for (int x = m; x != 1; x = x * m % n) powers.push_back(x);
+      const int order = static_cast<int>(powers.size());
+      if (order > kMostMultiplierOrder) continue;
+      std::sort(powers.begin(), powers.end());
+      if (std::find(subgroups.begin(), subgroups.end(), powers) != subgroups.end()) continue;
+      subgroups.push_back(powers);
+      Generators generators{BlockShift(v, fixed, 1)};
+      Permutation scale(static_cast<std::size_t>(v));
+      std::iota(scale.begin(), scale.end(), 0);
+      for (int x = 0; x < n; ++x) scale[static_cast<std::size_t>(fixed + x)] = fixed + x * m % n;
+      generators.push_back(std::move(scale));
+      groups.push_back(std::move(generators));
+    }
+  }
+  return groups;
+}
+
 std::vector<Generators> SearchGroups(int v) {
   std::vector<Generators> groups(1);  // the identity alone: the plain search
   for (int fixed = 0; fixed <= 2; ++fixed) {
@@ -256,6 +285,12 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
     }
     for (const auto& generators : CoverOnlyGroups(g.v)) {
+      nextSeed();
+      const std::size_t order = GroupElements(g.v, generators).size();
+      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
+        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
+    }
+    for (const auto& generators : MultiplierGroups(g.v)) {
       nextSeed();
       const std::size_t order = GroupElements(g.v, generators).size();
       if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))

@@ -35,7 +35,10 @@ std::vector<Generators> CoverOnlyGroups(int v);
 // first `fixed`, with a running through the multipliers of the given order (a divisor of
 // v - fixed - 1); empty when v - fixed is no prime power.
 Generators AffineGroup(int v, int fixed, int order);
-// Those groups for every multiplier order above 1, with up to `mostFixed` numbers fixed.
+// The shift of all numbers but none, one or two, n of them, with the maps x -> m x mod n for the
+// units m of order 2 or 3 mod n, each group once; n no prime power.
+std::vector<Generators> MultiplierGroups(int v);
+// The affine groups for every multiplier order above 1, with up to `mostFixed` numbers fixed.
 std::vector<Generators> AffineGroups(int v, int mostFixed);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.

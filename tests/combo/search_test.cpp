@@ -211,6 +211,31 @@ TEST(Search, AffineMapsOfAField) {
   }
 }
 
+TEST(Search, ShiftsWithMultipliers) {
+  // The shift of the n numbers after the fixed ones with x -> m x mod n: n times the order of m
+  // maps. On 24 numbers every unit m has order 2: seven groups, one of them with x -> -x; 23 is
+  // prime and 22 = 2 x 11 gives one more (21, of order 2 mod 22). A prime power (27) is left to
+  // the field's own maps.
+  const auto fixedOf = [](const Generators& generators) {
+    int fixed = 0;
+    while (generators[0][static_cast<std::size_t>(fixed)] == fixed) ++fixed;
+    return fixed;
+  };
+  const auto groups = MultiplierGroups(24);
+  ASSERT_EQ(groups.size(), 8u);
+  bool negates = false;
+  for (const Generators& generators : groups) {
+    const int fixed = fixedOf(generators);
+    const int n = 24 - fixed;
+    const int m = generators[1][static_cast<std::size_t>(fixed + 1)] - fixed;
+    EXPECT_EQ(m * m % n, 1) << m;
+    EXPECT_EQ(GroupElements(24, generators).size(), static_cast<std::size_t>(2 * n)) << m;
+    negates = negates || (fixed == 0 && m == 23);
+  }
+  EXPECT_TRUE(negates);
+  for (const Generators& generators : MultiplierGroups(27)) EXPECT_GE(fixedOf(generators), 1);
+}
+
 TEST(Search, ANarrowedWheelKeepsItsPromise) {
   for (const Guarantee wide : {Guarantee{10, 5, 3, 3}, Guarantee{11, 6, 4, 3}}) {
     const auto wheel = SearchFor(wide, 20000, 1);
