@@ -35,8 +35,8 @@ constexpr std::uint64_t kMostOrbitsCoverOnly = 400;
 // matter beside the shifts.
 constexpr int kFewestAffinePoints = 7;
 // Rounds the covers under affine maps have a turn in. Their orbits are few, so a cover reaches
-// its smallest wheel in a few turns (3 if 4 ... ); after these rounds only the best searches
-// have more.
+// its smallest wheel in a few turns (4 if 4 on 27 numbers in sets of six: 1170 sets, the lower
+// bound, in two); after these rounds they have more only while among the best searches.
 constexpr std::size_t kBriefRounds = 4;
 // Wheels in sets of more numbers than this are not searched to derive others from.
 constexpr int kMostDerivedSetSize = 7;
@@ -284,24 +284,18 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       if (!groups_.empty() && subsets * order > kMaxOrbitWork) continue;
       groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
     }
-    for (const auto& generators : CoverOnlyGroups(g.v)) {
-      nextSeed();
-      const std::size_t order = GroupElements(g.v, generators).size();
-      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
-        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
-    }
-    for (const auto& generators : MultiplierGroups(g.v)) {
-      nextSeed();
-      const std::size_t order = GroupElements(g.v, generators).size();
-      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
-        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
-    }
-    for (const auto& generators : AffineGroups(g.v, 2)) {
-      nextSeed();
-      const std::size_t order = GroupElements(g.v, generators).size();
-      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
-        covers.push_back({generators, 0, kNoEngine, true, engineSeed, true});
-    }
+    // Groups searched only by choosing whole orbits, where their subsets fall in few orbits.
+    const auto addCoversOnly = [&](const std::vector<Generators>& groups, bool brief) {
+      for (const auto& generators : groups) {
+        nextSeed();
+        const std::size_t order = GroupElements(g.v, generators).size();
+        if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
+          covers.push_back({generators, 0, kNoEngine, true, engineSeed, brief});
+      }
+    };
+    addCoversOnly(CoverOnlyGroups(g.v), false);
+    addCoversOnly(MultiplierGroups(g.v), false);
+    addCoversOnly(AffineGroups(g.v, 2), true);
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number
