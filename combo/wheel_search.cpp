@@ -24,6 +24,12 @@ constexpr int kMostNumbersAdded = 3;
 // the smallest wherever its group suits the pool, and its distance from a smaller one (a few
 // orbits, each many subsets) ranks it below searches that move single numbers.
 constexpr int kCoverTurns = 2;
+// Turns more each round for the two searches closest to a wheel smaller than the best, and for
+// the search that found the best. With thirty to fifty searches on a pool these decide much:
+// 3 and 3 left them behind (geometric mean of size/record over the wheels of 10 to 32 numbers,
+// 3 if 3 and 4 if 4 in sets of five to seven in 10 s: 1.045 against 1.041).
+constexpr int kCloseTurns = 6;
+constexpr int kHolderTurns = 8;
 // Fixed numbers of the groups only the covers search: with a few more fixed the orbits of a good
 // wheel are often fewer and shorter (3 if 3 on 28 numbers: 190 sets under the shift of 24).
 constexpr int kFewestFixedCoverOnly = 3;
@@ -421,7 +427,7 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
 
 void WheelSearch::PlanRound() {
   // Every search has a turn each round (a cover more); the two closest to a wheel smaller than
-  // the best (the fewest subsets left unmet, each orbit counted with its length) have three more.
+  // the best (the fewest subsets left unmet, each orbit counted with its length) have more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     if (started_[i]) order.push_back(i);
@@ -436,10 +442,10 @@ void WheelSearch::PlanRound() {
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
-    for (int extra = 0; extra < 3; ++extra) schedule_.push_back(order[r]);
-  // The search whose wheel is the best goes on below it with three more.
+    for (int extra = 0; extra < kCloseTurns; ++extra) schedule_.push_back(order[r]);
+  // The search whose wheel is the best goes on below it with more still.
   if (holder_ != kNoEngine)
-    for (int extra = 0; extra < 3; ++extra) schedule_.push_back(holder_);
+    for (int extra = 0; extra < kHolderTurns; ++extra) schedule_.push_back(holder_);
 }
 
 void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
