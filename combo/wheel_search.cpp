@@ -48,6 +48,11 @@ constexpr std::size_t kBriefRounds = 4;
 constexpr int kMostDerivedSetSize = 7;
 // Multipliers of the shift of up to this order: larger groups of them leave too few orbits.
 constexpr int kMostMultiplierOrder = 3;
+// The same affine maps on two or three copies of a field of at least five numbers, with up to
+// three numbers fixed.
+constexpr int kMostFieldCopies = 3;
+constexpr int kFewestCopiedPoints = 5;
+constexpr int kMostFixedWithCopies = 3;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -136,22 +141,31 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
 
 }  // namespace
 
-Generators AffineGroup(int v, int fixed, int order) {
-  const int q = v - fixed;
+Generators AffineGroup(int v, int fixed, int order, int copies) {
+  if (copies < 1 || (v - fixed) % copies != 0) return {};
+  const int q = (v - fixed) / copies;
   const auto [p, e] = AsPrimePower(q);
   if (p == 0 || order < 1 || (q - 1) % order != 0) return {};
-  Generators generators = Translations(v, fixed, p, e);
-  if (order == 1) return generators;
-  const std::vector<int> times = TimesPrimitive(p, e);
-  // Multiplication by the primitive element's power of the given order.
-  std::vector<int> scale(static_cast<std::size_t>(q));
-  std::iota(scale.begin(), scale.end(), 0);
-  for (int step = 0; step < (q - 1) / order; ++step)
-    for (int& x : scale) x = times[static_cast<std::size_t>(x)];
-  Permutation perm(static_cast<std::size_t>(v));
-  std::iota(perm.begin(), perm.end(), 0);
-  for (int x = 0; x < q; ++x) perm[static_cast<std::size_t>(fixed + x)] = fixed + scale[static_cast<std::size_t>(x)];
-  generators.push_back(std::move(perm));
+  // The maps of the field alone, on 0..q-1, then the same on each copy.
+  Generators field = Translations(q, 0, p, e);
+  if (order > 1) {
+    const std::vector<int> times = TimesPrimitive(p, e);
+    // Multiplication by the primitive element's power of the given order.
+    Permutation scale(static_cast<std::size_t>(q));
+    std::iota(scale.begin(), scale.end(), 0);
+    for (int step = 0; step < (q - 1) / order; ++step)
+      for (int& x : scale) x = times[static_cast<std::size_t>(x)];
+    field.push_back(std::move(scale));
+  }
+  Generators generators;
+  for (const Permutation& map : field) {
+    Permutation perm(static_cast<std::size_t>(v));
+    std::iota(perm.begin(), perm.end(), 0);
+    for (int c = 0; c < copies; ++c)
+      for (int x = 0; x < q; ++x)
+        perm[static_cast<std::size_t>(fixed + c * q + x)] = fixed + c * q + map[static_cast<std::size_t>(x)];
+    generators.push_back(std::move(perm));
+  }
   return generators;
 }
 
@@ -177,9 +191,26 @@ std::vector<Generators> AffineGroups(int v, int mostFixed) {
     if (q < kFewestAffinePoints) continue;
     for (int order = 2; order < q; ++order)
       if ((q - 1) % order == 0)
-        if (Generators generators = AffineGroup(v, fixed, order); !generators.empty())
+        if (Generators generators = AffineGroup(v, fixed, order, 1); !generators.empty())
           groups.push_back(std::move(generators));
   }
+  return groups;
+}
+
+std::vector<Generators> CopiedAffineGroups(int v) {
+  std::vector<Generators> groups;
+  for (int copies = 2; copies <= kMostFieldCopies; ++copies)
+    for (int fixed = 0; fixed <= kMostFixedWithCopies; ++fixed) {
+      if ((v - fixed) % copies != 0) continue;
+      const int q = (v - fixed) / copies;
+      if (q < kFewestCopiedPoints) continue;
+      // With every multiplier 1 and q prime these are the shifts within blocks, searched already.
+      const int firstOrder = IsPrime(q) && fixed <= 2 && copies <= 4 ? 2 : 1;
+      for (int order = firstOrder; order < q; ++order)
+        if ((q - 1) % order == 0)
+          if (Generators generators = AffineGroup(v, fixed, order, copies); !generators.empty())
+            groups.push_back(std::move(generators));
+    }
   return groups;
 }
 
@@ -302,6 +333,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     addCoversOnly(CoverOnlyGroups(g.v), false);
     addCoversOnly(MultiplierGroups(g.v), false);
     addCoversOnly(AffineGroups(g.v, 2), true);
+    addCoversOnly(CopiedAffineGroups(g.v), false);  // these take many turns, as the shifts do
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number

@@ -31,15 +31,18 @@ std::vector<Generators> TranslationGroups(int v);
 // Groups searched only by choosing whole orbits: the shift, and the translations when there are a
 // prime power of them, of all numbers but three to six fixed ones (a quarter of the pool at most).
 std::vector<Generators> CoverOnlyGroups(int v);
-// The maps x -> a x + b of the field of v - fixed elements (a prime power) on all numbers but the
-// first `fixed`, with a running through the multipliers of the given order (a divisor of
-// v - fixed - 1); empty when v - fixed is no prime power.
-Generators AffineGroup(int v, int fixed, int order);
+// The maps x -> a x + b of the field of q = (v - fixed) / copies elements (a prime power), a
+// running through the multipliers of the given order (a divisor of q - 1), each map made on
+// every one of `copies` blocks of q numbers after the first `fixed` at once; empty when q is no
+// prime power.
+Generators AffineGroup(int v, int fixed, int order, int copies);
 // The shift of all numbers but none, one or two, n of them, with the maps x -> m x mod n for the
 // units m of order 2 or 3 mod n, each group once; n no prime power.
 std::vector<Generators> MultiplierGroups(int v);
 // The affine groups for every multiplier order above 1, with up to `mostFixed` numbers fixed.
 std::vector<Generators> AffineGroups(int v, int mostFixed);
+// Those on two or three copies of a field, with up to three numbers fixed.
+std::vector<Generators> CopiedAffineGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);

@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"triples_of_15_by_6", {15, 6, 3, 3}, 20000, 40},
                       SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 8000, 12},
                       // derived from 4 if 4 on 27 numbers in sets of six
-                      SearchCase{"triples_of_26_by_5", {26, 5, 3, 3}, 400000, 260},
+                      SearchCase{"triples_of_26_by_5", {26, 5, 3, 3}, 800000, 260},
                       // narrowed from 4 if 4 on 23 numbers, 253 sets
-                      SearchCase{"four_if_four_of_22_by_7", {22, 7, 4, 4}, 200000, 253},
+                      SearchCase{"four_if_four_of_22_by_7", {22, 7, 4, 4}, 400000, 253},
                       SearchCase{"pool_equal_to_set", {6, 6, 3, 3}, 1, 1}),
     [](const ::testing::TestParamInfo<SearchCase>& one) { return std::string(one.param.name); });
 
@@ -174,7 +174,7 @@ TEST(Search, AffineMapsOfAField) {
   };
   for (const Case c : {Case{23, 0, 11}, Case{24, 1, 22}, Case{27, 0, 26}, Case{28, 1, 13}, Case{32, 0, 31}, Case{31, 2, 7}}) {
     const int q = c.v - c.fixed;
-    const Generators generators = AffineGroup(c.v, c.fixed, c.order);
+    const Generators generators = AffineGroup(c.v, c.fixed, c.order, 1);
     ASSERT_FALSE(generators.empty()) << c.v;
     const auto elements = GroupElements(c.v, generators);
     EXPECT_EQ(elements.size(), static_cast<std::size_t>(q * c.order)) << c.v;
@@ -186,15 +186,15 @@ TEST(Search, AffineMapsOfAField) {
     std::sort(images.begin(), images.end());
     EXPECT_EQ(std::unique(images.begin(), images.end()), images.end()) << c.v;
   }
-  EXPECT_TRUE(AffineGroup(12, 0, 11).empty());
-  EXPECT_TRUE(AffineGroup(30, 0, 29).empty());
-  EXPECT_TRUE(AffineGroup(23, 0, 5).empty()) << "5 does not divide 22";
+  EXPECT_TRUE(AffineGroup(12, 0, 11, 1).empty());
+  EXPECT_TRUE(AffineGroup(30, 0, 29, 1).empty());
+  EXPECT_TRUE(AffineGroup(23, 0, 5, 1).empty()) << "5 does not divide 22";
 
   // Under them the cover finds wheels no shift gives: 4 if 4 on 23 numbers in sets of seven with
   // 253 sets, one orbit of x -> a x + b for the squares a; and on 27 numbers in sets of six with
   // 1170 sets, both the lower bound (each 4 of the pool in exactly one set).
-  for (const auto& [g, generators] : {std::pair{Guarantee{23, 7, 4, 4}, AffineGroup(23, 0, 11)},
-                                      std::pair{Guarantee{27, 6, 4, 4}, AffineGroup(27, 0, 13)}}) {
+  for (const auto& [g, generators] : {std::pair{Guarantee{23, 7, 4, 4}, AffineGroup(23, 0, 11, 1)},
+                                      std::pair{Guarantee{27, 6, 4, 4}, AffineGroup(27, 0, 13, 1)}}) {
     ASSERT_TRUE(OrbitCover::Affordable(g, GroupElements(g.v, generators).size()));
     OrbitCover cover(g, generators, 1);
     cover.Start();
@@ -209,6 +209,26 @@ TEST(Search, AffineMapsOfAField) {
     for (PointSet s : derived) EXPECT_EQ(s.Size(), g.k - 1);
     EXPECT_TRUE(CheckCoverage(g.v - 1, derived, 3, 3).Guaranteed()) << g.v;
   }
+}
+
+TEST(Search, AffineMapsOnCopiesOfAField) {
+  // The maps of the field of 8 on each of three blocks of 8 at once: 8 x 7 maps, each block kept.
+  // Under them the cover finds 4 if 4 on 24 numbers in sets of six with 784 sets, the best known
+  // size (the shifts give 985 or more).
+  const Generators generators = AffineGroup(24, 0, 7, 3);
+  const auto elements = GroupElements(24, generators);
+  ASSERT_EQ(elements.size(), 56u);
+  for (const auto& e : elements)
+    for (int x = 0; x < 24; ++x) EXPECT_EQ(e[static_cast<std::size_t>(x)] / 8, x / 8);
+  EXPECT_TRUE(AffineGroup(24, 1, 7, 3).empty()) << "23 is no multiple of 3";
+
+  const Guarantee g{24, 6, 4, 4};
+  ASSERT_TRUE(OrbitCover::Affordable(g, elements.size()));
+  OrbitCover cover(g, generators, 1);
+  cover.Start();
+  for (int turn = 0; turn < 20 && cover.BestSize() > 784; ++turn) cover.Run(kMovesPerTurn, 0);
+  EXPECT_LE(cover.BestSize(), 784u);
+  EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
 }
 
 TEST(Search, ShiftsWithMultipliers) {
