@@ -127,6 +127,13 @@ bool IsPrime(int q) {
   return true;
 }
 
+// Whether a group searched only by whole orbits is worth its turns: its subsets fall in few
+// orbits, and listing them is affordable.
+bool CoverOnlyWorthwhile(const Guarantee& g, const Generators& generators) {
+  const std::size_t order = GroupElements(g.v, generators).size();
+  return ChooseSaturated(g.v, g.p) / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order);
+}
+
 // The translations of all numbers but `fixed` ones when the rest are a power (a square or more)
 // of a prime: the rest as a vector space over the prime field.
 void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
@@ -184,16 +191,21 @@ std::vector<Generators> CoverOnlyGroups(int v) {
   return groups;
 }
 
+// The affine groups of the field of (v - fixed) / copies numbers for every multiplier order from
+// `firstOrder` on.
+void AddFieldGroups(int v, int fixed, int copies, int firstOrder, std::vector<Generators>& groups) {
+  if ((v - fixed) % copies != 0) return;
+  const int q = (v - fixed) / copies;
+  for (int order = firstOrder; order < q; ++order)
+    if ((q - 1) % order == 0)
+      if (Generators generators = AffineGroup(v, fixed, order, copies); !generators.empty())
+        groups.push_back(std::move(generators));
+}
+
 std::vector<Generators> AffineGroups(int v, int mostFixed) {
   std::vector<Generators> groups;
-  for (int fixed = 0; fixed <= mostFixed; ++fixed) {
-    const int q = v - fixed;
-    if (q < kFewestAffinePoints) continue;
-    for (int order = 2; order < q; ++order)
-      if ((q - 1) % order == 0)
-        if (Generators generators = AffineGroup(v, fixed, order, 1); !generators.empty())
-          groups.push_back(std::move(generators));
-  }
+  for (int fixed = 0; fixed <= mostFixed; ++fixed)
+    if (v - fixed >= kFewestAffinePoints) AddFieldGroups(v, fixed, 1, 2, groups);
   return groups;
 }
 
@@ -201,15 +213,10 @@ std::vector<Generators> CopiedAffineGroups(int v) {
   std::vector<Generators> groups;
   for (int copies = 2; copies <= kMostFieldCopies; ++copies)
     for (int fixed = 0; fixed <= kMostFixedWithCopies; ++fixed) {
-      if ((v - fixed) % copies != 0) continue;
       const int q = (v - fixed) / copies;
       if (q < kFewestCopiedPoints) continue;
       // With every multiplier 1 and q prime these are the shifts within blocks, searched already.
-      const int firstOrder = IsPrime(q) && fixed <= 2 && copies <= 4 ? 2 : 1;
-      for (int order = firstOrder; order < q; ++order)
-        if ((q - 1) % order == 0)
-          if (Generators generators = AffineGroup(v, fixed, order, copies); !generators.empty())
-            groups.push_back(std::move(generators));
+      AddFieldGroups(v, fixed, copies, IsPrime(q) && fixed <= 2 && copies <= 4 ? 2 : 1, groups);
     }
   return groups;
 }
@@ -325,9 +332,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     const auto addCoversOnly = [&](const std::vector<Generators>& groups, bool brief) {
       for (const auto& generators : groups) {
         nextSeed();
-        const std::size_t order = GroupElements(g.v, generators).size();
-        if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order))
-          covers.push_back({generators, 0, kNoEngine, true, engineSeed, brief});
+        if (CoverOnlyWorthwhile(g, generators)) covers.push_back({generators, 0, kNoEngine, true, engineSeed, brief});
       }
     };
     addCoversOnly(CoverOnlyGroups(g.v), false);
@@ -411,13 +416,10 @@ void WheelSearch::AddWiderAffineSearches(const std::function<std::uint64_t()>& n
   std::vector<EnginePlan> plans;
   for (const Wider& w : widers) {
     if (w.wide.v > kMaxPoints || !SearchableDirectly(w.wide)) continue;
-    const std::uint64_t subsets = ChooseSaturated(w.wide.v, w.wide.p);
     // All numbers or all but one: with more fixed the wider wheels are seldom the smaller.
-    for (auto& generators : AffineGroups(w.wide.v, 1)) {
-      const std::size_t order = GroupElements(w.wide.v, generators).size();
-      if (subsets / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(w.wide, order))
+    for (auto& generators : AffineGroups(w.wide.v, 1))
+      if (CoverOnlyWorthwhile(w.wide, generators))
         plans.push_back({std::move(generators), w.widerBy, kNoEngine, true, nextSeed(), true, w.derived});
-    }
   }
   if (plans.empty()) return;
   // One plain search polishes the wheels all of them give.
