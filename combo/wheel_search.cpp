@@ -215,8 +215,9 @@ std::vector<Generators> CopiedAffineGroups(int v) {
     for (int fixed = 0; fixed <= kMostFixedWithCopies; ++fixed) {
       const int q = (v - fixed) / copies;
       if (q < kFewestCopiedPoints) continue;
-      // With every multiplier 1 and q prime these are the shifts within blocks, searched already.
-      AddFieldGroups(v, fixed, copies, IsPrime(q) && fixed <= 2 && copies <= 4 ? 2 : 1, groups);
+      // With every multiplier 1 and q prime these are the shifts within blocks, searched already
+      // (up to two fixed).
+      AddFieldGroups(v, fixed, copies, IsPrime(q) && fixed <= 2 ? 2 : 1, groups);
     }
   return groups;
 }
