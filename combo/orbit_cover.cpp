@@ -14,6 +14,9 @@ namespace {
 constexpr std::uint64_t kMostSetsListed = 4'000'000;
 constexpr std::uint64_t kMostCandidates = 60'000;
 constexpr std::uint64_t kMostWords = 2'000'000;
+// Most (candidate, subset) pairs listed by subset, so that a step weighs only the candidates
+// meeting its subset instead of testing every one.
+constexpr std::uint64_t kMostMeeters = 4'000'000;
 // Most bitset words a greedy start may scan (about a fifth of a second): it weighs every
 // candidate for each orbit it puts in, and a small group of a large wheel puts in many.
 constexpr std::uint64_t kMostStartWords = 200'000'000;
@@ -51,35 +54,46 @@ void OrbitCover::BuildCandidates() {
   subsets_ = orbits.representative.size();
   words_ = (subsets_ + 63) / 64;
   // The orbits of the k-sets, each with the subsets its first set meets.
-  std::vector<bool> listed(ChooseSaturated(g_.v, g_.k), false);
-  ForEachCombination(g_.v, g_.k, [&](const int* idx) {
-    std::array<std::uint8_t, 8> a{}, image{};
-    for (int j = 0; j < g_.k; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(idx[j]);
-    if (listed[ranks.Rank(a.data(), g_.k)]) return;
-    std::uint32_t images = 0;
-    for (const auto& element : elements_) {
-      for (int j = 0; j < g_.k; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
-      SortSmall(image.data(), g_.k);
-      const std::uint64_t rank = ranks.Rank(image.data(), g_.k);
-      if (!listed[rank]) listed[rank] = true, ++images;
-    }
-    weight_.push_back(images);
+  const SubsetOrbits sets = ListSubsetOrbits(g_.v, g_.k, elements_, ranks);
+  weight_.assign(sets.representative.size(), 0);
+  for (std::uint32_t orbit : sets.orbitOf) ++weight_[orbit];
+  meets_.assign(sets.representative.size() * words_, 0);
+  for (std::size_t c = 0; c < sets.representative.size(); ++c) {
+    const std::array<std::uint8_t, 8>& a = sets.representative[c];
     PointSet first;
     for (int j = 0; j < g_.k; ++j) first.Add(a[static_cast<std::size_t>(j)]);
     firstSet_.push_back(first);
-    meets_.resize(meets_.size() + words_, 0);
-    Word* bits = &meets_[meets_.size() - words_];
+    Word* bits = &meets_[c * words_];
     ForEachSubsetMet(g_.v, a.data(), g_.k, g_.p, g_.t, [&](const std::uint8_t* subset) {
       const std::uint32_t orbit = orbits.orbitOf[ranks.Rank(subset, g_.p)];
       bits[orbit / 64] |= Word{1} << (orbit % 64);
     });
-  });
+  }
+  IndexMeeters();
   inWheel_.assign(weight_.size(), false);
   waitUntil_.assign(weight_.size(), 0);
   subsetWeight_.assign(subsets_, 1);
   aloneSlot_.assign(subsets_, 0);
   unmet_.assign(words_, 0);
   Refresh();
+}
+
+void OrbitCover::IndexMeeters() {
+  std::uint64_t pairs = 0;
+  for (Word w : meets_) pairs += static_cast<std::uint64_t>(std::popcount(w));
+  if (pairs > kMostMeeters) return;
+  meeterStart_.assign(subsets_ + 1, 0);
+  const auto forEachPair = [&](auto&& f) {
+    for (std::uint32_t c = 0; c < weight_.size(); ++c)
+      for (std::size_t w = 0; w < words_; ++w)
+        for (Word bits = Meets(c)[w]; bits != 0; bits &= bits - 1)
+          f(c, w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+  };
+  forEachPair([&](std::uint32_t, std::size_t u) { ++meeterStart_[u + 1]; });
+  for (std::size_t u = 0; u < subsets_; ++u) meeterStart_[u + 1] += meeterStart_[u];
+  meeters_.resize(pairs);
+  std::vector<std::uint32_t> next(meeterStart_.begin(), meeterStart_.end() - 1);
+  forEachPair([&](std::uint32_t c, std::size_t u) { meeters_[next[u]++] = c; });
 }
 
 void OrbitCover::Refresh() {
@@ -220,8 +234,12 @@ bool OrbitCover::Step() {
         aloneSlot_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = static_cast<std::uint32_t>(s);
     }
   }
-  for (std::uint32_t c = 0; c < weight_.size(); ++c) {
-    if (!MeetsSubset(c, subset) || inWheel_[c] || waitUntil_[c] > steps_) continue;
+  const bool indexed = !meeterStart_.empty();
+  const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
+  const std::uint32_t end = indexed ? meeterStart_[subset + 1] : static_cast<std::uint32_t>(weight_.size());
+  for (std::uint32_t m = first; m < end; ++m) {
+    const std::uint32_t c = indexed ? meeters_[m] : m;
+    if ((!indexed && !MeetsSubset(c, subset)) || inWheel_[c] || waitUntil_[c] > steps_) continue;
     const Word* meets = Meets(c);
     const std::uint64_t leftBeside = unmetWeight - WeightOfBoth(unmet_.data(), meets);
     if (sets_ + weight_[c] <= cap_) consider(c, SIZE_MAX, leftBeside);

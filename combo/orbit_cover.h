@@ -41,6 +41,7 @@ class OrbitCover : public WheelEngine {
  private:
   using Word = std::uint64_t;
   void BuildCandidates();
+  void IndexMeeters();
   const Word* Meets(std::uint32_t candidate) const { return &meets_[candidate * words_]; }
   bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const {
     return (Meets(candidate)[subset / 64] >> (subset % 64) & 1) != 0;
@@ -73,6 +74,9 @@ class OrbitCover : public WheelEngine {
   std::size_t words_ = 0;    // words of a bitset over them
   std::vector<Word> meets_;  // candidate c's bitset at c * words_
   std::vector<std::uint32_t> weight_;  // sets in each candidate's orbit
+  // The candidates meeting subset u, ascending, at meeterStart_[u] .. meeterStart_[u + 1] - 1 of
+  // meeters_; empty where they would take too much room (each candidate meeting most subsets).
+  std::vector<std::uint32_t> meeterStart_, meeters_;
   std::vector<PointSet> firstSet_;
 
   std::vector<std::uint32_t> chosen_;
