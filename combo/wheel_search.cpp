@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "combo/combinatorics.h"
+#include "combo/joined_search.h"
 #include "combo/orbit_cover.h"
 
 namespace numora::combo {
@@ -44,6 +45,13 @@ constexpr int kFewestAffinePoints = 7;
 // its smallest wheel in a few turns (4 if 4 on 27 numbers in sets of six: 1170 sets, the lower
 // bound, in two); after these rounds they have more only while among the best searches.
 constexpr std::size_t kBriefRounds = 4;
+// A joined search (two smaller wheels searched, then joined) has a turn for every three of the
+// others' each round while its wheel is within a twentieth of the best, and in the first three
+// rounds, while the smaller wheels come down; else one a round. With more it takes too many turns
+// where it does not lead; with a share throughout, likewise.
+constexpr std::size_t kJoinedTurnsOnce = 3;
+constexpr std::size_t kJoinedLead = 20;
+constexpr std::size_t kJoinedTrialRounds = 3;
 // Wheels in sets of more numbers than this are not searched to derive others from.
 constexpr int kMostDerivedSetSize = 7;
 // Multipliers of the shift of up to this order: larger groups of them leave too few orbits.
@@ -301,8 +309,8 @@ struct WheelSearch::Part {
   std::unique_ptr<WheelSearch> search;
 };
 
-WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t directLimit)
-    : g_(g) {
+WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t directLimit, int joins)
+    : g_(g), joins_(joins) {
   const bool sane = g.k >= 1 && g.k <= 8 && g.t >= 1 && g.t <= g.p && g.p <= g.k &&
                     g.k <= g.v && g.v <= kMaxPoints;
   if (!sane) return;
@@ -365,6 +373,11 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       }
     }
     AddWiderAffineSearches([&] { return nextSeed(); });
+    if (joins > 0 && JoinedSearch::Joinable(g)) {
+      EnginePlan joined{{}, 0, kNoEngine, false, nextSeed()};
+      joined.joined = true;
+      groups_.push_back(std::move(joined));
+    }
     engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
     return;
@@ -469,6 +482,10 @@ void WheelSearch::PlanRound() {
     if (groups_[i].brief && rounds_ >= kBriefRounds) continue;
     for (int turn = 0; turn < (groups_[i].cover ? kCoverTurns : 1); ++turn) schedule_.push_back(i);
   }
+  const std::size_t joinedTurns = schedule_.size() / kJoinedTurnsOnce;
+  for (std::size_t i = 0; i < engines_.size(); ++i)
+    if (groups_[i].joined && JoinedLeads(i))
+      for (std::size_t turn = 1; turn < joinedTurns; ++turn) schedule_.push_back(i);
   ++rounds_;
   const auto rank = [&](std::size_t i) {
     const WheelEngine& e = *engines_[i];
@@ -476,11 +493,19 @@ void WheelSearch::PlanRound() {
     return std::pair(unmet, e.BestSize());
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  // The joined search has its own share; the plain search goes on from its wheels.
+  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined; }), order.end());
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
     for (int extra = 0; extra < kCloseTurns; ++extra) schedule_.push_back(order[r]);
-  // The search whose wheel is the best goes on below it with more still.
+  // The search whose wheel is the best goes on below it with more still (the plain search, which
+  // took it over, for a joined wheel).
   if (holder_ != kNoEngine)
-    for (int extra = 0; extra < kHolderTurns; ++extra) schedule_.push_back(holder_);
+    for (int extra = 0; extra < kHolderTurns; ++extra) schedule_.push_back(groups_[holder_].joined ? 0 : holder_);
+}
+
+bool WheelSearch::JoinedLeads(std::size_t i) const {
+  if (rounds_ < kJoinedTrialRounds || !started_[i] || best_.empty()) return true;
+  return engines_[i]->BestSize() <= best_.size() + best_.size() / kJoinedLead;
 }
 
 void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
@@ -488,7 +513,9 @@ void WheelSearch::StartEngine(std::size_t i, bool greedyStart) {
   Guarantee g = g_;
   g.v += groups_[i].widerBy;
   if (groups_[i].derived) ++g.k, ++g.p, ++g.t;
-  if (groups_[i].cover)
+  if (groups_[i].joined)
+    engines_[i] = std::make_unique<JoinedSearch>(g, groups_[i].seed, joins_);
+  else if (groups_[i].cover)
     engines_[i] = std::make_unique<OrbitCover>(g, groups_[i].generators, groups_[i].seed);
   else
     engines_[i] = std::make_unique<OrbitSearch>(g, groups_[i].generators, groups_[i].seed);

@@ -53,12 +53,15 @@ std::vector<PointSet> Derived(const std::vector<PointSet>& wheel, int v);
 
 // Moves one turn of the portfolio takes.
 inline constexpr std::uint64_t kMovesPerTurn = 4000;
+// Joins deep a pool's own search goes.
+inline constexpr int kJoinsDeep = 1;
 
 class WheelSearch {
  public:
-  // Pools with more p-subsets than `directLimit` are split.
+  // Pools with more p-subsets than `directLimit` are split. `joins` is how many joins deep (see
+  // JoinedSearch) wheels of a number fewer are searched to make this one.
   WheelSearch(const Guarantee& g, std::uint64_t seed,
-              std::uint64_t directLimit = kMaxSubsetsSearched);
+              std::uint64_t directLimit = kMaxSubsetsSearched, int joins = kJoinsDeep);
   ~WheelSearch();
   WheelSearch(const WheelSearch&) = delete;
   WheelSearch& operator=(const WheelSearch&) = delete;
@@ -87,6 +90,8 @@ class WheelSearch {
   void StepDirect();
   void PlanRound();
   void StartEngine(std::size_t i, bool greedyStart = true);
+  // Whether joined search i has its larger share of turns this round.
+  bool JoinedLeads(std::size_t i) const;
   void StepSplit();
   // Ranks one more split; false once all are ranked and the best few kept.
   bool RankNextSplit();
@@ -95,6 +100,7 @@ class WheelSearch {
   void AddWiderAffineSearches(const std::function<std::uint64_t()>& nextSeed);
 
   Guarantee g_;
+  int joins_ = 0;
   bool searchable_ = false;
   std::uint64_t lowerBound_ = 0;
   std::vector<PointSet> best_;
@@ -109,6 +115,7 @@ class WheelSearch {
     std::uint64_t seed = 0;
     bool brief = false;  // a turn only in the first few rounds, later only when among the best
     bool derived = false;  // one number more in each set and the guarantee too: wheels derived
+    bool joined = false;   // joined from wheels of a number fewer
   };
   // A search that moves numbers (every one but the covers).
   OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }

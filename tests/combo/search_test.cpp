@@ -7,6 +7,7 @@
 
 #include "combo/combinatorics.h"
 #include "combo/coverage_check.h"
+#include "combo/joined_search.h"
 #include "combo/orbit_cover.h"
 #include "combo/search_run.h"
 #include "combo/wheel_search.h"
@@ -269,6 +270,31 @@ TEST(Search, ANarrowedWheelKeepsItsPromise) {
       EXPECT_TRUE(CheckCoverage(v, narrowed, wide.p, wide.t).Guaranteed()) << wide.v << " to " << v;
     }
   }
+}
+
+TEST(Search, AJoinedWheelKeepsItsPromise) {
+  // 3 if 3 on 14 numbers in sets of five, joined from 3 if 3 on 13 and 2 if 2 on 13 in sets of
+  // four: the first join is the two wheels together, every set of the second holding number 13;
+  // the polishing then drops sets. Each wheel is checked whole.
+  const Guarantee g{14, 5, 3, 3};
+  JoinedSearch joined(g, 1, 1);
+  joined.Start();
+  const std::vector<PointSet> first = joined.Best();
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(CheckCoverage(g.v, first, g.p, g.t).Guaranteed());
+  const auto through = std::count_if(first.begin(), first.end(), [](PointSet s) { return s.Has(13); });
+  EXPECT_GE(through, static_cast<long>(WheelLowerBound(13, 4, 2, 2)));
+  for (int turn = 0; turn < 60; ++turn) joined.Run(kMovesPerTurn, 0);
+  EXPECT_LT(joined.BestSize(), first.size());
+  EXPECT_LE(joined.BestSize(), 46u);  // the best known is 43
+  EXPECT_TRUE(CheckCoverage(g.v, joined.Best(), g.p, g.t).Guaranteed());
+  for (PointSet s : joined.Best()) EXPECT_EQ(s.Size(), g.k);
+  // Joined only for t if t, t of 3 or more, with a number to spare beside a set.
+  EXPECT_TRUE(JoinedSearch::Joinable({24, 7, 3, 3}));
+  EXPECT_TRUE(JoinedSearch::Joinable({26, 7, 4, 4}));
+  EXPECT_FALSE(JoinedSearch::Joinable({27, 6, 4, 3}));
+  EXPECT_FALSE(JoinedSearch::Joinable({20, 6, 2, 2}));
+  EXPECT_FALSE(JoinedSearch::Joinable({8, 7, 3, 3}));
 }
 
 TEST(Search, RefusesWhatCannotBeSearched) {

@@ -1,0 +1,49 @@
+#pragma once
+// A t if t wheel on v numbers joined from two smaller ones: a t if t wheel on the first v - 1
+// numbers, and the sets of a t - 1 if t - 1 wheel on them in sets of one number less, each with
+// the last number added. Any t numbers without the last one are held by a set of the first; any
+// t with it are, the rest being held by a set of the second, which now holds the last one too.
+// Both are searched as wheels of their own (each a whole portfolio), and each joined wheel is
+// polished by a plain search dropping the sets it can spare: 3 if 3 on 24 numbers in sets of
+// seven comes to about 80 sets so, where the searches of all 24 at once stop near 90.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "combo/orbit_search.h"
+#include "combo/wheel_engine.h"
+
+namespace numora::combo {
+
+class WheelSearch;
+
+class JoinedSearch : public WheelEngine {
+ public:
+  // Whether the guarantee is one this join gives: t if t with t of 3 or more, and smaller wheels
+  // of at least one number more than their sets.
+  static bool Joinable(const Guarantee& g);
+
+  // `joins` is how many joins deep the smaller wheels may be searched in turn.
+  JoinedSearch(const Guarantee& g, std::uint64_t seed, int joins);
+  ~JoinedSearch() override;
+
+  void Start() override;
+  void Run(std::uint64_t moves, std::uint64_t floor) override;
+  void AimBelow(std::size_t size) override;
+  const std::vector<PointSet>& Best() const override { return polisher_.Best(); }
+  std::size_t GroupOrder() const override { return 1; }
+  std::size_t FewestUnmet() const override { return polisher_.FewestUnmet(); }
+
+ private:
+  // Joins the two wheels and has the polisher go on from that when either became smaller.
+  void JoinIfSmaller();
+
+  Guarantee g_;
+  std::unique_ptr<WheelSearch> without_;  // the t if t wheel on v - 1 numbers
+  std::unique_ptr<WheelSearch> through_;  // the t - 1 if t - 1 wheel, sets of k - 1
+  OrbitSearch polisher_;
+  std::size_t withoutSize_ = 0, throughSize_ = 0;  // sizes the last join was made from
+  std::uint64_t turns_ = 0;
+};
+
+}  // namespace numora::combo
