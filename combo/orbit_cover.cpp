@@ -99,7 +99,10 @@ void OrbitCover::IndexMeeters() {
 void OrbitCover::Refresh() {
   // What the others meet, from both ends: before[s] | after[s + 1] is all but slot s.
   const std::size_t n = chosen_.size();
-  std::vector<Word> before((n + 1) * words_, 0), after((n + 1) * words_, 0);
+  std::vector<Word>& before = before_;
+  std::vector<Word>& after = after_;
+  before.assign((n + 1) * words_, 0);
+  after.assign((n + 1) * words_, 0);
   for (std::size_t s = 0; s < n; ++s)
     for (std::size_t w = 0; w < words_; ++w)
       before[(s + 1) * words_ + w] = before[s * words_ + w] | Meets(chosen_[s])[w];

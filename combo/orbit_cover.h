@@ -86,6 +86,7 @@ class OrbitCover : public WheelEngine {
   std::size_t cap_ = SIZE_MAX;
   std::vector<Word> unmet_;
   std::vector<Word> alone_;  // slot s's subsets met by it alone at s * words_
+  std::vector<Word> before_, after_;  // Refresh's unions of the slots before and after each one
   // For one step: the weight of each slot's alone_, which slot alone meets each subset (read only
   // for the subsets in aloneAny_), all slots' alone_ together, and a candidate's gain in each slot.
   std::vector<std::uint64_t> aloneWeight_, slotGain_;
