@@ -81,7 +81,8 @@ void OrbitCover::BuildCandidates() {
 void OrbitCover::IndexMeeters() {
   std::uint64_t pairs = 0;
   for (Word w : meets_) pairs += static_cast<std::uint64_t>(std::popcount(w));
-  if (pairs > kMostMeeters) return;
+  // Listed in 16 bits: short orbits can make the candidates more than the sets over the order.
+  if (pairs > kMostMeeters || weight_.size() > 65'536) return;
   meeterStart_.assign(subsets_ + 1, 0);
   const auto forEachPair = [&](auto&& f) {
     for (std::uint32_t c = 0; c < weight_.size(); ++c)
@@ -93,7 +94,7 @@ void OrbitCover::IndexMeeters() {
   for (std::size_t u = 0; u < subsets_; ++u) meeterStart_[u + 1] += meeterStart_[u];
   meeters_.resize(pairs);
   std::vector<std::uint32_t> next(meeterStart_.begin(), meeterStart_.end() - 1);
-  forEachPair([&](std::uint32_t c, std::size_t u) { meeters_[next[u]++] = c; });
+  forEachPair([&](std::uint32_t c, std::size_t u) { meeters_[next[u]++] = static_cast<std::uint16_t>(c); });
 }
 
 void OrbitCover::Refresh() {
@@ -241,7 +242,7 @@ bool OrbitCover::Step() {
   const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
   const std::uint32_t end = indexed ? meeterStart_[subset + 1] : static_cast<std::uint32_t>(weight_.size());
   for (std::uint32_t m = first; m < end; ++m) {
-    const std::uint32_t c = indexed ? meeters_[m] : m;
+    const std::uint32_t c = indexed ? std::uint32_t{meeters_[m]} : m;
     if ((!indexed && !MeetsSubset(c, subset)) || inWheel_[c] || waitUntil_[c] > steps_) continue;
     const Word* meets = Meets(c);
     const std::uint64_t leftBeside = unmetWeight - WeightOfBoth(unmet_.data(), meets);

@@ -75,8 +75,10 @@ class OrbitCover : public WheelEngine {
   std::vector<Word> meets_;  // candidate c's bitset at c * words_
   std::vector<std::uint32_t> weight_;  // sets in each candidate's orbit
   // The candidates meeting subset u, ascending, at meeterStart_[u] .. meeterStart_[u + 1] - 1 of
-  // meeters_; empty where they would take too much room (each candidate meeting most subsets).
-  std::vector<std::uint32_t> meeterStart_, meeters_;
+  // meeters_; empty where they would take too much room (each candidate meeting most subsets) or
+  // the candidates are too many to number in 16 bits.
+  std::vector<std::uint32_t> meeterStart_;
+  std::vector<std::uint16_t> meeters_;
   std::vector<PointSet> firstSet_;
 
   std::vector<std::uint32_t> chosen_;
