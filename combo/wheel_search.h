@@ -4,8 +4,9 @@
 // orbits at once, run in turns; whenever one finds a smaller wheel the others aim below it, and
 // the plain search takes it over to drop single sets. Some searches run on a pool a few numbers
 // larger, their wheels narrowed to this one, or (for t if t) in sets of one number more for t + 1
-// if t + 1, their wheels derived. A pool too large to search directly for its guarantee is split
-// in two parts whose guarantees combine.
+// if t + 1, their wheels derived; one joins two smaller wheels of a number fewer (JoinedSearch).
+// A pool too large to search directly for its guarantee is split in two parts whose guarantees
+// combine.
 //
 // The same seed and the same amount of work give the same wheel; a time budget only decides
 // where the work stops.
