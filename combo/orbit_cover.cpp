@@ -27,6 +27,11 @@ constexpr std::uint64_t kWordsPerMove = 300;
 // p > t far fewer, since there a fresh greedy wheel is often the smallest the group allows.
 constexpr std::uint64_t kStallSteps = 2'000;
 constexpr std::uint64_t kStallStepsAbove = 50;
+// Candidates a step weighs at most. Under a small group thousands meet each subset, and weighing
+// every one made steps so slow that a cover came down only late in the ten seconds (4 if 4 on 18
+// numbers in sets of seven: 141 sets where a few spread over them give 132). Fewer than this
+// leave the steps too blind.
+constexpr std::uint32_t kMostWeighed = 100;
 
 }  // namespace
 
@@ -238,10 +243,16 @@ bool OrbitCover::Step() {
         aloneSlot_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = static_cast<std::uint32_t>(s);
     }
   }
+  // The candidates meeting the subset, or a few of them spread evenly from a random one.
   const bool indexed = !meeterStart_.empty();
   const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
-  const std::uint32_t end = indexed ? meeterStart_[subset + 1] : static_cast<std::uint32_t>(weight_.size());
-  for (std::uint32_t m = first; m < end; ++m) {
+  const std::uint32_t span = (indexed ? meeterStart_[subset + 1] : static_cast<std::uint32_t>(weight_.size())) - first;
+  const bool sampled = indexed && span > kMostWeighed;
+  const std::uint32_t stride = sampled ? span / kMostWeighed : 1;
+  const std::uint32_t offset = sampled ? random_.Below(span) : 0;
+  lookedAt_ = sampled ? kMostWeighed : span;
+  for (std::uint32_t i = 0; i < lookedAt_; ++i) {
+    const std::uint32_t m = first + (sampled ? (offset + i * stride) % span : i);
     const std::uint32_t c = indexed ? std::uint32_t{meeters_[m]} : m;
     if ((!indexed && !MeetsSubset(c, subset)) || inWheel_[c] || waitUntil_[c] > steps_) continue;
     const Word* meets = Meets(c);
@@ -331,8 +342,8 @@ void OrbitCover::Run(std::uint64_t moves, std::uint64_t floor) {
     }
     const std::uint64_t before = wordsScanned_;
     if (!Step()) return;
-    // A step looks at every candidate, and weighs those meeting the subset.
-    work += weight_.size() / 16 + (wordsScanned_ - before);
+    // A step counts each candidate it looks at and each word it scans weighing them.
+    work += lookedAt_ + (wordsScanned_ - before);
     const std::size_t unmet = UnmetCount();
     if (unmet < fewestUnmet_) {
       fewestUnmet_ = unmet;

@@ -9,10 +9,10 @@
 // the space over 3 and one short orbit, come to 90 where the moves of single numbers stop at 100.
 //
 // The search holds the wheel under a cap on its sets. Each step takes one unmet subset and puts
-// in the candidate meeting it that leaves the least unmet, in place of one taken out or beside the
-// others when the cap allows; candidates just taken out wait a few steps. The unmet subsets weigh
-// more each step they stay unmet, which leads the search out of its dead ends. A wheel found is
-// recorded and the cap goes below it.
+// in the candidate meeting it that leaves the least unmet (of a hundred at most, where more meet
+// it), in place of one taken out or beside the others when the cap allows; candidates just taken
+// out wait a few steps. The unmet subsets weigh more each step they stay unmet, which leads the
+// search out of its dead ends. A wheel found is recorded and the cap goes below it.
 #include <cstdint>
 #include <vector>
 
@@ -99,6 +99,7 @@ class OrbitCover : public WheelEngine {
   std::vector<PointSet> best_;
   std::uint64_t steps_ = 0, lastProgress_ = 0, restarts_ = 0;
   std::uint64_t wordsScanned_ = 0;  // the work done, counted so that it is the same everywhere
+  std::uint32_t lookedAt_ = 0;      // candidates the last step looked at
   std::size_t fewestUnmet_ = SIZE_MAX;
   bool built_ = false;
   Random random_;
