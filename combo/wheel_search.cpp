@@ -35,6 +35,10 @@ constexpr int kHolderTurns = 8;
 // wheel are often fewer and shorter (3 if 3 on 28 numbers: 190 sets under the shift of 24).
 constexpr int kFewestFixedCoverOnly = 3;
 constexpr int kMostFixedCoverOnly = 6;
+// The shifts within equal blocks that only the covers search: two to six blocks of all numbers
+// but three to nine fixed ones.
+constexpr int kMostFixedWithBlocks = 9;
+constexpr int kMostBlocks = 6;
 // Those groups are searched only where their subsets fall in few orbits, where covers do best;
 // elsewhere they would only take turns from the others.
 constexpr std::uint64_t kMostOrbitsCoverOnly = 400;
@@ -187,6 +191,16 @@ Generators AffineGroup(int v, int fixed, int order, int copies) {
 std::vector<Generators> TranslationGroups(int v) {
   std::vector<Generators> groups;
   for (int fixed = 0; fixed <= 2; ++fixed) AddTranslations(v, fixed, groups);
+  return groups;
+}
+
+std::vector<Generators> BlockShiftGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = kFewestFixedCoverOnly; fixed <= kMostFixedWithBlocks; ++fixed)
+    for (int blocks = 2; blocks <= kMostBlocks; ++blocks) {
+      const int rest = v - fixed;
+      if (rest % blocks == 0 && rest / blocks >= 3) groups.push_back({BlockShift(v, fixed, blocks)});
+    }
   return groups;
 }
 
@@ -348,6 +362,13 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     addCoversOnly(MultiplierGroups(g.v), false);
     addCoversOnly(AffineGroups(g.v, 2), true);
     addCoversOnly(CopiedAffineGroups(g.v), false);  // these take many turns, as the shifts do
+    // Small groups, whose subsets fall in many orbits: searched wherever affordable, for a good
+    // wheel often has such a symmetry.
+    for (const auto& generators : BlockShiftGroups(g.v)) {
+      nextSeed();
+      if (OrbitCover::Affordable(g, GroupElements(g.v, generators).size()))
+        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
+    }
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number

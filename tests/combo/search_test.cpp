@@ -257,6 +257,22 @@ TEST(Search, ShiftsWithMultipliers) {
   for (const Generators& generators : MultiplierGroups(27)) EXPECT_GE(fixedOf(generators), 1);
 }
 
+TEST(Search, ShiftsWithinBlocksOfAllButSeveralNumbers) {
+  // On 16 numbers: 4 fixed and 2, 3 or 4 blocks of 12; 6 fixed and 2 of 10; 7 fixed and 3 of 9;
+  // 8 fixed and 2 of 8. Blocks of fewer than three, or a rest no number of blocks divides, are
+  // left out.
+  const auto groups = BlockShiftGroups(16);
+  std::vector<std::pair<int, std::size_t>> shapes;  // fixed numbers, group order
+  for (const Generators& generators : groups) {
+    ASSERT_EQ(generators.size(), 1u);
+    int fixed = 0;
+    while (generators[0][static_cast<std::size_t>(fixed)] == fixed) ++fixed;
+    shapes.emplace_back(fixed, GroupElements(16, generators).size());
+  }
+  const std::vector<std::pair<int, std::size_t>> expected{{4, 6}, {4, 4}, {4, 3}, {6, 5}, {7, 3}, {8, 4}};
+  EXPECT_EQ(shapes, expected);
+}
+
 TEST(Search, ANarrowedWheelKeepsItsPromise) {
   for (const Guarantee wide : {Guarantee{10, 5, 3, 3}, Guarantee{11, 6, 4, 3}}) {
     const auto wheel = SearchFor(wide, 20000, 1);
