@@ -35,8 +35,8 @@ std::vector<Generators> CoverOnlyGroups(int v);
 // Groups searched only by choosing whole orbits, small ones: the shifts within two to six equal
 // blocks of all numbers but three to nine fixed ones. Under them the covers reach wheels the
 // others miss (4 if 4 on 16 numbers in sets of seven: 76 sets under the shifts of four blocks of
-// three with four fixed, where the portfolio had stopped at 80; 3 if 3 on 22 in sets of seven:
-// 59 under three blocks of six with four fixed, where it had stopped at 63).
+// three with four fixed, where the portfolio had stopped at 80; on 15 numbers 57, where it had
+// stopped at 60).
 std::vector<Generators> BlockShiftGroups(int v);
 // The maps x -> a x + b of the field of q = (v - fixed) / copies elements (a prime power), a
 // running through the multipliers of the given order (a divisor of q - 1), each map made on

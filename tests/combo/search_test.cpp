@@ -258,9 +258,9 @@ TEST(Search, ShiftsWithMultipliers) {
 }
 
 TEST(Search, ShiftsWithinBlocksOfAllButSeveralNumbers) {
-  // On 16 numbers: 4 fixed and 2, 3 or 4 blocks of 12; 6 fixed and 2 of 10; 7 fixed and 3 of 9;
-  // 8 fixed and 2 of 8. Blocks of fewer than three, or a rest no number of blocks divides, are
-  // left out.
+  // On 16 numbers: 4 fixed and the other 12 in 2, 3 or 4 blocks; 6 fixed and 10 in 2; 7 fixed
+  // and 9 in 3; 8 fixed and 8 in 2. Blocks of fewer than three numbers, and rests that no
+  // number of blocks from 2 to 6 divides (13, 11, 7), are left out.
   const auto groups = BlockShiftGroups(16);
   std::vector<std::pair<int, std::size_t>> shapes;  // fixed numbers, group order
   for (const Generators& generators : groups) {
