@@ -77,6 +77,17 @@ std::vector<int> BlockShift(int v, int first, int blocks) {
   return perm;
 }
 
+// The shifts within equal blocks of at least three numbers of all numbers but a few fixed ones,
+// fewest to most fixed, and for each fewest to most blocks.
+void AddBlockShifts(int v, int fewestFixed, int mostFixed, int fewestBlocks, int mostBlocks,
+                    std::vector<Generators>& groups) {
+  for (int fixed = fewestFixed; fixed <= mostFixed; ++fixed)
+    for (int blocks = fewestBlocks; blocks <= mostBlocks; ++blocks) {
+      const int rest = v - fixed;
+      if (rest % blocks == 0 && rest / blocks >= 3) groups.push_back({BlockShift(v, fixed, blocks)});
+    }
+}
+
 // The translations of the vector space of `dimension` over the integers mod the prime `q`, on
 // the positions from `first` on: one generator a coordinate, adding 1 to it.
 Generators Translations(int v, int first, int q, int dimension) {
@@ -196,11 +207,7 @@ std::vector<Generators> TranslationGroups(int v) {
 
 std::vector<Generators> BlockShiftGroups(int v) {
   std::vector<Generators> groups;
-  for (int fixed = kFewestFixedCoverOnly; fixed <= kMostFixedWithBlocks; ++fixed)
-    for (int blocks = 2; blocks <= kMostBlocks; ++blocks) {
-      const int rest = v - fixed;
-      if (rest % blocks == 0 && rest / blocks >= 3) groups.push_back({BlockShift(v, fixed, blocks)});
-    }
+  AddBlockShifts(v, kFewestFixedCoverOnly, kMostFixedWithBlocks, 2, kMostBlocks, groups);
   return groups;
 }
 
@@ -273,13 +280,7 @@ std::vector<Generators> MultiplierGroups(int v) {
 
 std::vector<Generators> SearchGroups(int v) {
   std::vector<Generators> groups(1);  // the identity alone: the plain search
-  for (int fixed = 0; fixed <= 2; ++fixed) {
-    for (int blocks = 1; blocks <= 4; ++blocks) {
-      const int rest = v - fixed;
-      if (rest % blocks != 0 || rest / blocks < 3) continue;
-      groups.push_back({BlockShift(v, fixed, blocks)});
-    }
-  }
+  AddBlockShifts(v, 0, 2, 1, 4, groups);
   for (Generators& translations : TranslationGroups(v)) groups.push_back(std::move(translations));
   return groups;
 }
@@ -352,10 +353,12 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       groups_.push_back({generators, 0, kNoEngine, false, engineSeed});
     }
     // Groups searched only by choosing whole orbits, where their subsets fall in few orbits.
-    const auto addCoversOnly = [&](const std::vector<Generators>& groups, bool brief) {
+    const auto addCoversOnly = [&](const std::vector<Generators>& groups, bool brief, bool fewOrbitsOnly = true) {
       for (const auto& generators : groups) {
         nextSeed();
-        if (CoverOnlyWorthwhile(g, generators)) covers.push_back({generators, 0, kNoEngine, true, engineSeed, brief});
+        const bool kept = fewOrbitsOnly ? CoverOnlyWorthwhile(g, generators)
+                                        : OrbitCover::Affordable(g, GroupElements(g.v, generators).size());
+        if (kept) covers.push_back({generators, 0, kNoEngine, true, engineSeed, brief});
       }
     };
     addCoversOnly(CoverOnlyGroups(g.v), false);
@@ -364,11 +367,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     addCoversOnly(CopiedAffineGroups(g.v), false);  // these take many turns, as the shifts do
     // Small groups, whose subsets fall in many orbits: searched wherever affordable, for a good
     // wheel often has such a symmetry.
-    for (const auto& generators : BlockShiftGroups(g.v)) {
-      nextSeed();
-      if (OrbitCover::Affordable(g, GroupElements(g.v, generators).size()))
-        covers.push_back({generators, 0, kNoEngine, true, engineSeed});
-    }
+    addCoversOnly(BlockShiftGroups(g.v), false, false);
     groups_.insert(groups_.end(), covers.begin(), covers.end());
     // A wheel for a few numbers more is one for this pool once the numbers beyond it give way to
     // others: a start the plain search can drop sets from. Searched so: the shift of one number
