@@ -21,6 +21,9 @@ constexpr std::size_t kSplitsTried = 3;
 constexpr std::size_t kSplitsRanked = 16;
 // Pools searched for wheels of a few numbers more, to be narrowed to this one.
 constexpr int kMostNumbersAdded = 3;
+// Numbers a ladder of joins goes down at most: its foot, a wheel known to be smallest under
+// affine maps, is on v - 1 to v - 4 numbers.
+constexpr int kMostNumbersDropped = 4;
 // Turns a search choosing whole orbits has each round, where the others have one: its wheels are
 // the smallest wherever its group suits the pool, and its distance from a smaller one (a few
 // orbits, each many subsets) ranks it below searches that move single numbers.
@@ -397,6 +400,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       EnginePlan joined{{}, 0, kNoEngine, false, nextSeed()};
       joined.joined = true;
       groups_.push_back(std::move(joined));
+      AddLadderFeet([&] { return nextSeed(); });
     }
     engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
@@ -465,6 +469,27 @@ void WheelSearch::AddWiderAffineSearches(const std::function<std::uint64_t()>& n
   groups_.push_back({{}, 0, kNoEngine, false, nextSeed()});
 }
 
+void WheelSearch::AddLadderFeet(const std::function<std::uint64_t()>& nextSeed) {
+  std::vector<EnginePlan> feet;
+  for (int drop = 1; drop <= kMostNumbersDropped; ++drop) {
+    const Guarantee foot{g_.v - drop, g_.k, g_.t, g_.t};
+    if (foot.v <= foot.k || !SearchableDirectly(foot)) break;
+    for (auto& generators : AffineGroups(foot.v, 1))
+      if (CoverOnlyWorthwhile(foot, generators))
+        feet.push_back({std::move(generators), -drop, kNoEngine, true, nextSeed(), true});
+  }
+  if (feet.empty()) return;
+  // One ladder, from the first foot found to be smallest.
+  const std::size_t ladder = groups_.size() + feet.size();
+  for (EnginePlan& foot : feet) {
+    foot.polisher = ladder;
+    groups_.push_back(std::move(foot));
+  }
+  EnginePlan plan{{}, 0, kNoEngine, false, nextSeed()};
+  plan.joined = true;
+  groups_.push_back(std::move(plan));
+}
+
 WheelSearch::~WheelSearch() = default;
 
 bool WheelSearch::Finished() const {
@@ -486,8 +511,8 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   best_ = wheel;
   holder_ = from;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    // A search for wider sets has wheels of other sizes: it aims at its own.
-    if (i == from || !started_[i] || groups_[i].derived) continue;
+    // A search for wider sets, or a ladder's foot, has wheels of other sizes: it aims at its own.
+    if (i == from || !started_[i] || groups_[i].derived || groups_[i].widerBy < 0) continue;
     if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
     engines_[i]->AimBelow(best_.size());
   }
@@ -514,7 +539,7 @@ void WheelSearch::PlanRound() {
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   // The joined search has its own share; the plain search goes on from its wheels.
-  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined; }), order.end());
+  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || groups_[i].widerBy < 0; }), order.end());
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
     for (int extra = 0; extra < kCloseTurns; ++extra) schedule_.push_back(order[r]);
   // The search whose wheel is the best goes on below it with more still (the plain search, which
@@ -524,7 +549,10 @@ void WheelSearch::PlanRound() {
 }
 
 bool WheelSearch::JoinedLeads(std::size_t i) const {
-  if (rounds_ < kJoinedTrialRounds || !started_[i] || best_.empty()) return true;
+  // A ladder starts from a foot already smallest: it leads only while its wheel is close.
+  const bool ladder = FeederOf(i) != kNoEngine;
+  if (!started_[i] || best_.empty()) return !ladder;
+  if (rounds_ < kJoinedTrialRounds && !ladder) return true;
   return engines_[i]->BestSize() <= best_.size() + best_.size() / kJoinedLead;
 }
 
@@ -571,14 +599,18 @@ void WheelSearch::StepDirect() {
   if (starting) {
     StartEngine(i);
     if (i == 0 && !best_.empty()) Moving(0).Load(best_);
-    if (!best_.empty() && !groups_[i].derived) engines_[i]->AimBelow(best_.size());
+    if (!best_.empty() && !groups_[i].derived && groups_[i].widerBy >= 0) engines_[i]->AimBelow(best_.size());
   }
   WheelEngine& engine = *engines_[i];
   // A wider search's greedy start is already a wheel to narrow.
   const std::size_t before = starting ? SIZE_MAX : engine.BestSize();
-  engine.Run(kMovesPerTurn, lowerBound_);
+  // A foot goes down to its own lower bound.
+  const int numbers = g_.v + groups_[i].widerBy;
+  engine.Run(kMovesPerTurn, groups_[i].widerBy < 0 ? WheelLowerBound(numbers, g_.k, g_.t, g_.t) : lowerBound_);
   if (groups_[i].widerBy == 0) {
     Adopt(engine.Best(), i);
+  } else if (groups_[i].widerBy < 0) {
+    StartLadderIfFound(i);
   } else if (engine.BestSize() != before) {
     const std::vector<PointSet> narrowed =
         groups_[i].derived ? Derived(engine.Best(), g_.v + 1) : Narrowed(engine.Best(), g_.v, g_.k);
@@ -591,6 +623,20 @@ void WheelSearch::StepDirect() {
     }
     Adopt(narrowed, i);
   }
+}
+
+void WheelSearch::StartLadderIfFound(std::size_t foot) {
+  const std::size_t ladder = groups_[foot].polisher;
+  const int footNumbers = g_.v + groups_[foot].widerBy;
+  const WheelEngine& engine = *engines_[foot];
+  if (started_[ladder] || engine.Best().empty() ||
+      engine.BestSize() > WheelLowerBound(footNumbers, g_.k, g_.t, g_.t))
+    return;
+  engines_[ladder] = std::make_unique<JoinedSearch>(g_, engine.Best(), footNumbers, groups_[ladder].seed, joins_);
+  started_[ladder] = true;
+  engines_[ladder]->Start();
+  if (!best_.empty()) engines_[ladder]->AimBelow(best_.size());
+  Adopt(engines_[ladder]->Best(), ladder);
 }
 
 std::string WheelSearch::PartsText() const {

@@ -4,8 +4,9 @@
 // orbits at once, run in turns; whenever one finds a smaller wheel the others aim below it, and
 // the plain search takes it over to drop single sets. Some searches run on a pool a few numbers
 // larger, their wheels narrowed to this one, or (for t if t) in sets of one number more for t + 1
-// if t + 1, their wheels derived; one joins two smaller wheels of a number fewer (JoinedSearch).
-// A pool too large to search directly for its guarantee is split in two parts whose guarantees
+// if t + 1, their wheels derived; one joins two smaller wheels of a number fewer (JoinedSearch),
+// and where a search under affine maps finds a wheel on one to four numbers fewer that meets its
+// lower bound, one more joins up from that wheel (a ladder). A pool too large to search directly for its guarantee is split in two parts whose guarantees
 // combine.
 //
 // The same seed and the same amount of work give the same wheel; a time budget only decides
@@ -105,6 +106,10 @@ class WheelSearch {
   void Adopt(const std::vector<PointSet>& wheel, std::size_t from);
   // Covers under affine maps of pools a few numbers wider, their wheels narrowed or derived.
   void AddWiderAffineSearches(const std::function<std::uint64_t()>& nextSeed);
+  // Covers under affine maps of pools a few numbers narrower, the feet of a ladder of joins
+  // (see JoinedSearch), and the ladder, started from the first of their wheels known smallest.
+  void AddLadderFeet(const std::function<std::uint64_t()>& nextSeed);
+  void StartLadderIfFound(std::size_t foot);
 
   Guarantee g_;
   int joins_ = 0;
@@ -116,8 +121,8 @@ class WheelSearch {
   static constexpr std::size_t kNoEngine = SIZE_MAX;
   struct EnginePlan {
     Generators generators;  // the group searched under
-    int widerBy = 0;        // numbers more than the pool, narrowed away from its wheels
-    std::size_t polisher = kNoEngine;  // the plain search given its narrowed wheels
+    int widerBy = 0;  // numbers more than the pool, narrowed away from its wheels (fewer: a foot)
+    std::size_t polisher = kNoEngine;  // the plain search given its narrowed wheels (a foot's ladder)
     bool cover = false;                // whole orbits chosen at once, not moved number by number
     std::uint64_t seed = 0;
     bool brief = false;  // a turn only in the first few rounds, later only when among the best

@@ -313,6 +313,28 @@ TEST(Search, AJoinedWheelKeepsItsPromise) {
   EXPECT_FALSE(JoinedSearch::Joinable({8, 7, 3, 3}));
 }
 
+TEST(Search, ALadderOfJoinsKeepsItsPromise) {
+  // 3 if 3 on 14 numbers in sets of five from a wheel on the first 11 numbers kept as it is:
+  // the sets through each of 11, 12 and 13 come from 2 if 2 wheels on the numbers below it.
+  const Guarantee g{14, 5, 3, 3};
+  WheelSearch footSearch({11, 5, 3, 3}, 1);
+  footSearch.Step(20 * kMovesPerTurn);
+  const std::vector<PointSet> foot = footSearch.Best();
+  ASSERT_TRUE(CheckCoverage(11, foot, 3, 3).Guaranteed());
+  JoinedSearch ladder(g, foot, 11, 1, 1);
+  ladder.Start();
+  std::vector<PointSet> first = ladder.Best();
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(CheckCoverage(g.v, first, g.p, g.t).Guaranteed());
+  // The foot whole, and above it sets through 11, 12 and 13, none through a higher number.
+  for (PointSet s : foot) EXPECT_TRUE(std::count(first.begin(), first.end(), s) == 1);
+  for (int number = 11; number < 14; ++number)
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](PointSet s) { return s.Points().back() == number; }));
+  for (int turn = 0; turn < 60; ++turn) ladder.Run(kMovesPerTurn, 0);
+  EXPECT_LT(ladder.BestSize(), first.size());
+  EXPECT_TRUE(CheckCoverage(g.v, ladder.Best(), g.p, g.t).Guaranteed());
+}
+
 TEST(Search, RefusesWhatCannotBeSearched) {
   EXPECT_FALSE(WheelSearch({80, 6, 6, 4}, 1).Searchable());  // no split combines 4 if 6
   EXPECT_FALSE(WheelSearch({5, 6, 3, 3}, 1).Searchable());   // pool smaller than a set
