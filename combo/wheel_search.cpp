@@ -512,7 +512,7 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   holder_ = from;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     // A search for wider sets, or a ladder's foot, has wheels of other sizes: it aims at its own.
-    if (i == from || !started_[i] || groups_[i].derived || groups_[i].widerBy < 0) continue;
+    if (i == from || !started_[i] || groups_[i].derived || IsFoot(i)) continue;
     if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
     engines_[i]->AimBelow(best_.size());
   }
@@ -539,7 +539,7 @@ void WheelSearch::PlanRound() {
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   // The joined search has its own share; the plain search goes on from its wheels.
-  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || groups_[i].widerBy < 0; }), order.end());
+  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || IsFoot(i); }), order.end());
   for (std::size_t r = 0; r < order.size() && r < 2; ++r)
     for (int extra = 0; extra < kCloseTurns; ++extra) schedule_.push_back(order[r]);
   // The search whose wheel is the best goes on below it with more still (the plain search, which
@@ -599,17 +599,16 @@ void WheelSearch::StepDirect() {
   if (starting) {
     StartEngine(i);
     if (i == 0 && !best_.empty()) Moving(0).Load(best_);
-    if (!best_.empty() && !groups_[i].derived && groups_[i].widerBy >= 0) engines_[i]->AimBelow(best_.size());
+    if (!best_.empty() && !groups_[i].derived && !IsFoot(i)) engines_[i]->AimBelow(best_.size());
   }
   WheelEngine& engine = *engines_[i];
   // A wider search's greedy start is already a wheel to narrow.
   const std::size_t before = starting ? SIZE_MAX : engine.BestSize();
   // A foot goes down to its own lower bound.
-  const int numbers = g_.v + groups_[i].widerBy;
-  engine.Run(kMovesPerTurn, groups_[i].widerBy < 0 ? WheelLowerBound(numbers, g_.k, g_.t, g_.t) : lowerBound_);
+  engine.Run(kMovesPerTurn, IsFoot(i) ? FootBound(i) : lowerBound_);
   if (groups_[i].widerBy == 0) {
     Adopt(engine.Best(), i);
-  } else if (groups_[i].widerBy < 0) {
+  } else if (IsFoot(i)) {
     StartLadderIfFound(i);
   } else if (engine.BestSize() != before) {
     const std::vector<PointSet> narrowed =
@@ -625,13 +624,15 @@ void WheelSearch::StepDirect() {
   }
 }
 
+std::uint64_t WheelSearch::FootBound(std::size_t foot) const {
+  return WheelLowerBound(g_.v + groups_[foot].widerBy, g_.k, g_.t, g_.t);
+}
+
 void WheelSearch::StartLadderIfFound(std::size_t foot) {
   const std::size_t ladder = groups_[foot].polisher;
   const int footNumbers = g_.v + groups_[foot].widerBy;
   const WheelEngine& engine = *engines_[foot];
-  if (started_[ladder] || engine.Best().empty() ||
-      engine.BestSize() > WheelLowerBound(footNumbers, g_.k, g_.t, g_.t))
-    return;
+  if (started_[ladder] || engine.Best().empty() || engine.BestSize() > FootBound(foot)) return;
   engines_[ladder] = std::make_unique<JoinedSearch>(g_, engine.Best(), footNumbers, groups_[ladder].seed, joins_);
   started_[ladder] = true;
   engines_[ladder]->Start();

@@ -110,6 +110,9 @@ class WheelSearch {
   // (see JoinedSearch), and the ladder, started from the first of their wheels known smallest.
   void AddLadderFeet(const std::function<std::uint64_t()>& nextSeed);
   void StartLadderIfFound(std::size_t foot);
+  // Whether search i looks for a ladder's foot, and the lower bound of that foot's pool.
+  bool IsFoot(std::size_t i) const { return groups_[i].widerBy < 0; }
+  std::uint64_t FootBound(std::size_t foot) const;
 
   Guarantee g_;
   int joins_ = 0;

@@ -326,7 +326,7 @@ TEST(Search, ALadderOfJoinsKeepsItsPromise) {
   std::vector<PointSet> first = ladder.Best();
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(CheckCoverage(g.v, first, g.p, g.t).Guaranteed());
-  // The foot whole, and above it sets through 11, 12 and 13, none through a higher number.
+  // The foot whole, and above it sets through each of 11, 12 and 13.
   for (PointSet s : foot) EXPECT_TRUE(std::count(first.begin(), first.end(), s) == 1);
   for (int number = 11; number < 14; ++number)
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](PointSet s) { return s.Points().back() == number; }));
