@@ -71,6 +71,16 @@ constexpr int kMostFieldCopies = 3;
 constexpr int kFewestCopiedPoints = 5;
 constexpr int kMostFixedWithCopies = 3;
 constexpr int kMostFixedWithinHalfACopy = 9;
+// The rotations of an icosahedron among the maps of the projective line over a prime field of at
+// least this many elements, beside up to three fixed numbers: 3 if 3 on 20 numbers in sets of
+// six, 70 sets (the other searches 75), on 30, 235 (251), and on 22 in sets of seven, two numbers
+// fixed, 60 (63). Their covers find those in 10 to 400 turns, where two a round would give them
+// 20 to 40 in the ten seconds: they have eight. The rotations of a tetrahedron and a cube, and
+// the dihedral groups, find such wheels too, but more slowly, and on nearly every pool; with them
+// more cases lost than gained.
+constexpr int kFewestLinePoints = 11;
+constexpr int kMostFixedOnTheLine = 3;
+constexpr int kIcosahedronTurns = 8;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -175,7 +185,83 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
   }
 }
 
+// The maps of the projective line over the prime field of q elements (positions 0..q - 1 the
+// field, q infinity) of determinant 1, each as a permutation of v positions, those from q + 1 on
+// fixed; a map and its negative are the same permutation, listed once.
+std::vector<Permutation> ProjectiveMaps(int v, int q) {
+  const auto inverse = [q](int a) {
+    int r = 1;
+    for (int e = q - 2, b = a; e > 0; e >>= 1, b = b * b % q)
+      if (e & 1) r = r * b % q;
+    return r;
+  };
+  const auto image = [&](int a, int b, int c, int d, int x) {
+    if (x == q) return c == 0 ? q : a * inverse(c) % q;
+    const int denominator = (c * x + d) % q;
+    return denominator == 0 ? q : (a * x + b) % q * inverse(denominator) % q;
+  };
+  std::vector<Permutation> maps;
+  const auto add = [&](int a, int b, int c, int d) {
+    Permutation perm(static_cast<std::size_t>(v));
+    std::iota(perm.begin(), perm.end(), 0);
+    for (int x = 0; x <= q; ++x) perm[static_cast<std::size_t>(x)] = image(a, b, c, d, x);
+    maps.push_back(std::move(perm));
+  };
+  // ad - bc = 1: d follows from a, b and c when a is not 0; else c from b, and d is free.
+  for (int a = 1; a < q; ++a)
+    for (int b = 0; b < q; ++b)
+      for (int c = 0; c < q; ++c) add(a, b, c, (1 + b * c) % q * inverse(a) % q);
+  for (int b = 1; b < q; ++b)
+    for (int d = 0; d < q; ++d) add(0, b, q - inverse(b), d);
+  std::sort(maps.begin(), maps.end());
+  maps.erase(std::unique(maps.begin(), maps.end()), maps.end());
+  return maps;
+}
+
+Permutation Compose(const Permutation& first, const Permutation& then) {
+  Permutation perm(first.size());
+  for (std::size_t x = 0; x < first.size(); ++x) perm[x] = then[static_cast<std::size_t>(first[x])];
+  return perm;
+}
+
+// The order of a permutation: the least common multiple of its cycles' lengths.
+int OrderOf(const Permutation& perm) {
+  int order = 1;
+  std::vector<bool> seen(perm.size(), false);
+  for (std::size_t x = 0; x < perm.size(); ++x) {
+    int length = 0;
+    for (std::size_t y = x; !seen[y]; y = static_cast<std::size_t>(perm[y])) seen[y] = true, ++length;
+    if (length > 0) order = std::lcm(order, length);
+  }
+  return order;
+}
+
+// An element of order 2 and one of order 3 whose product has order 5: they generate the
+// rotations of an icosahedron. Empty when the line has none (q is not 1 or 9 mod 10).
+Generators IcosahedronGroup(const std::vector<Permutation>& maps) {
+  std::vector<int> orders;
+  for (const Permutation& map : maps) orders.push_back(OrderOf(map));
+  for (std::size_t a = 0; a < maps.size(); ++a) {
+    if (orders[a] != 2) continue;
+    for (std::size_t b = 0; b < maps.size(); ++b)
+      if (orders[b] == 3 && OrderOf(Compose(maps[a], maps[b])) == 5) return {maps[a], maps[b]};
+    return {};  // the involutions are all conjugate: one tried is all of them
+  }
+  return {};
+}
+
 }  // namespace
+
+std::vector<Generators> IcosahedronGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = 0; fixed <= kMostFixedOnTheLine; ++fixed) {
+    const int q = v - fixed - 1;
+    if (q < kFewestLinePoints || !IsPrime(q)) continue;
+    if (Generators rotations = IcosahedronGroup(ProjectiveMaps(v, q)); !rotations.empty())
+      groups.push_back(std::move(rotations));
+  }
+  return groups;
+}
 
 Generators AffineGroup(int v, int fixed, int order, int copies) {
   if (copies < 1 || (v - fixed) % copies != 0) return {};
@@ -405,6 +491,13 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       groups_.push_back(std::move(joined));
       AddLadderFeet([&] { return nextSeed(); });
     }
+    // Covers under the rotations of an icosahedron, with turns of their own.
+    for (auto& generators : IcosahedronGroups(g.v))
+      if (CoverOnlyWorthwhile(g, generators)) {
+        EnginePlan plan{std::move(generators), 0, kNoEngine, true, nextSeed()};
+        plan.turns = kIcosahedronTurns;
+        groups_.push_back(std::move(plan));
+      }
     engines_.resize(groups_.size());
     started_.assign(engines_.size(), false);
     return;
@@ -522,13 +615,14 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
 }
 
 void WheelSearch::PlanRound() {
-  // Every search has a turn each round (a cover more); the two closest to a wheel smaller than
+  // Every search has a turn each round (a cover more, see kIcosahedronTurns); the two closest to a wheel smaller than
   // the best (the fewest subsets left unmet, each orbit counted with its length) have more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     if (started_[i]) order.push_back(i);
     if (groups_[i].brief && rounds_ >= kBriefRounds) continue;
-    for (int turn = 0; turn < (groups_[i].cover ? kCoverTurns : 1); ++turn) schedule_.push_back(i);
+    const int turns = groups_[i].turns > 0 ? groups_[i].turns : groups_[i].cover ? kCoverTurns : 1;
+    for (int turn = 0; turn < turns; ++turn) schedule_.push_back(i);
   }
   const std::size_t joinedTurns = schedule_.size() / kJoinedTurnsOnce;
   for (std::size_t i = 0; i < engines_.size(); ++i)

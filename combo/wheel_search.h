@@ -52,6 +52,12 @@ std::vector<Generators> AffineGroups(int v, int mostFixed);
 // Those on two or three copies of a field, with up to three numbers fixed, or up to nine while
 // they are no more than half a copy.
 std::vector<Generators> CopiedAffineGroups(int v);
+// The rotations of an icosahedron (a group of order 60) among the maps x -> (ax + b) / (cx + d),
+// ad - bc = 1, of the projective line over the field of a prime q (q + 1 numbers, the last of them
+// infinity), beside up to three fixed numbers, wherever the line has them (q is 1 or 9 mod 10).
+// They are found among all the maps as an element of order 2 and one of order 3 whose product
+// has order 5.
+std::vector<Generators> IcosahedronGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);
@@ -132,6 +138,7 @@ class WheelSearch {
     bool brief = false;  // a turn only in the first few rounds, later only when among the best
     bool derived = false;  // one number more in each set and the guarantee too: wheels derived
     bool joined = false;   // joined from wheels of a number fewer
+    int turns = 0;         // turns each round; 0 for the usual (see PlanRound)
   };
   // A search that moves numbers (every one but the covers).
   OrbitSearch& Moving(std::size_t i) { return static_cast<OrbitSearch&>(*engines_[i]); }

@@ -256,6 +256,30 @@ TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
   EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
 }
 
+TEST(Search, RotationsOfAnIcosahedron) {
+  // The projective line over the field of q has them where q is 1 or 9 mod 10: over 19 on 20
+  // numbers, and on 22 with two fixed; over 29 on 30. On 24 there are none (23 is 3 mod 10, and
+  // none of 20 to 22 is prime).
+  for (int v : {20, 22, 30}) {
+    const auto groups = IcosahedronGroups(v);
+    ASSERT_EQ(groups.size(), 1u) << v;
+    EXPECT_EQ(GroupElements(v, groups[0]).size(), 60u) << v;
+    const int line = v == 22 ? 20 : v;
+    for (const Permutation& generator : groups[0])
+      for (int x = line; x < v; ++x) EXPECT_EQ(generator[static_cast<std::size_t>(x)], x) << v;
+  }
+  EXPECT_TRUE(IcosahedronGroups(24).empty());
+
+  // Under them the cover finds 3 if 3 on 20 numbers in sets of six with 70 sets, where ten
+  // seconds of the other searches gave 75; the best known is 71.
+  const Guarantee g{20, 6, 3, 3};
+  OrbitCover cover(g, IcosahedronGroups(20)[0], 1);
+  cover.Start();
+  for (int turn = 0; turn < 100 && cover.BestSize() > 70; ++turn) cover.Run(kMovesPerTurn, 0);
+  EXPECT_LE(cover.BestSize(), 70u);
+  EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
+}
+
 TEST(Search, ShiftsWithMultipliers) {
   // The shift of the n numbers after the fixed ones with x -> m x mod n: n times the order of m
   // maps. On 24 numbers every unit m has order 2: seven groups, one of them with x -> -x; 23 is
