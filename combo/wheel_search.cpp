@@ -256,7 +256,8 @@ std::vector<Generators> IcosahedronGroups(int v) {
   std::vector<Generators> groups;
   for (int fixed = 0; fixed <= kMostFixedOnTheLine; ++fixed) {
     const int q = v - fixed - 1;
-    if (q < kFewestLinePoints || !IsPrime(q)) continue;
+    // The line has them only where q is 1 or 9 mod 10; elsewhere the search for them is spared.
+    if (q < kFewestLinePoints || !IsPrime(q) || (q % 10 != 1 && q % 10 != 9)) continue;
     if (Generators rotations = IcosahedronGroup(ProjectiveMaps(v, q)); !rotations.empty())
       groups.push_back(std::move(rotations));
   }
@@ -615,8 +616,9 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
 }
 
 void WheelSearch::PlanRound() {
-  // Every search has a turn each round (a cover more, see kIcosahedronTurns); the two closest to a wheel smaller than
-  // the best (the fewest subsets left unmet, each orbit counted with its length) have more.
+  // Every search has a turn each round (a cover more, see kIcosahedronTurns); the two closest to
+  // a wheel smaller than the best (the fewest subsets left unmet, each orbit counted with its
+  // length) have more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     if (started_[i]) order.push_back(i);
