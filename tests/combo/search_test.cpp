@@ -24,6 +24,16 @@ struct SearchCase {
 
 class SearchResult : public ::testing::TestWithParam<SearchCase> {};
 
+// The wheel a cover under the generators holds after up to `turns` turns, stopping once it has
+// `size` sets or fewer; `floor` as for its runs.
+std::vector<PointSet> CoverDownTo(const Guarantee& g, const Generators& generators, std::uint64_t seed,
+                                  std::size_t size, int turns, std::uint64_t floor = 0) {
+  OrbitCover cover(g, generators, seed);
+  cover.Start();
+  for (int turn = 0; turn < turns && cover.BestSize() > size; ++turn) cover.Run(kMovesPerTurn, floor);
+  return cover.Best();
+}
+
 std::vector<PointSet> SearchFor(const Guarantee& g, std::uint64_t moves, std::uint64_t seed,
                                 std::uint64_t directLimit = kMaxSubsetsSearched) {
   WheelSearch search(g, seed, directLimit);
@@ -153,12 +163,10 @@ TEST(Search, WholeOrbitsChosenAtOnce) {
   const auto space = TranslationGroups(16).front();
   for (const Case& c : {Case{{26, 6, 3, 3}, shift, 130, 400}, Case{{16, 6, 4, 3}, space, 48, 20}}) {
     ASSERT_TRUE(OrbitCover::Affordable(c.g, GroupElements(c.g.v, c.generators).size()));
-    OrbitCover cover(c.g, c.generators, 3);
-    cover.Start();
-    for (int turn = 0; turn < c.turns && cover.BestSize() > c.atMost; ++turn) cover.Run(kMovesPerTurn, 0);
-    EXPECT_LE(cover.BestSize(), c.atMost) << c.g.v;
-    EXPECT_TRUE(CheckCoverage(c.g.v, cover.Best(), c.g.p, c.g.t).Guaranteed()) << c.g.v;
-    for (const Permutation& generator : c.generators) EXPECT_TRUE(MappedOntoItself(cover.Best(), generator));
+    const auto wheel = CoverDownTo(c.g, c.generators, 3, c.atMost, c.turns);
+    EXPECT_LE(wheel.size(), c.atMost) << c.g.v;
+    EXPECT_TRUE(CheckCoverage(c.g.v, wheel, c.g.p, c.g.t).Guaranteed()) << c.g.v;
+    for (const Permutation& generator : c.generators) EXPECT_TRUE(MappedOntoItself(wheel, generator));
   }
   // Groups too small to list their orbits are left to the searches that move numbers.
   EXPECT_FALSE(OrbitCover::Affordable({26, 6, 3, 3}, 1));
@@ -197,15 +205,13 @@ TEST(Search, AffineMapsOfAField) {
   for (const auto& [g, generators] : {std::pair{Guarantee{23, 7, 4, 4}, AffineGroup(23, 0, 11, 1)},
                                       std::pair{Guarantee{27, 6, 4, 4}, AffineGroup(27, 0, 13, 1)}}) {
     ASSERT_TRUE(OrbitCover::Affordable(g, GroupElements(g.v, generators).size()));
-    OrbitCover cover(g, generators, 1);
-    cover.Start();
     const std::uint64_t bound = WheelLowerBound(g.v, g.k, g.p, g.t);
-    for (int turn = 0; turn < 20 && cover.BestSize() > bound; ++turn) cover.Run(kMovesPerTurn, bound);
-    EXPECT_EQ(cover.BestSize(), bound) << g.v;
-    EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed()) << g.v;
+    const auto wheel = CoverDownTo(g, generators, 1, bound, 20, bound);
+    EXPECT_EQ(wheel.size(), bound) << g.v;
+    EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed()) << g.v;
     // The sets through one number, that number taken out: 3 if 3 on one number less in sets of
     // one less, 77 sets on 22 numbers and 260 on 26, again the lower bound.
-    const auto derived = Derived(cover.Best(), g.v);
+    const auto derived = Derived(wheel, g.v);
     EXPECT_EQ(derived.size(), WheelLowerBound(g.v - 1, g.k - 1, 3, 3)) << g.v;
     for (PointSet s : derived) EXPECT_EQ(s.Size(), g.k - 1);
     EXPECT_TRUE(CheckCoverage(g.v - 1, derived, 3, 3).Guaranteed()) << g.v;
@@ -225,11 +231,9 @@ TEST(Search, AffineMapsOnCopiesOfAField) {
 
   const Guarantee g{24, 6, 4, 4};
   ASSERT_TRUE(OrbitCover::Affordable(g, elements.size()));
-  OrbitCover cover(g, generators, 1);
-  cover.Start();
-  for (int turn = 0; turn < 20 && cover.BestSize() > 784; ++turn) cover.Run(kMovesPerTurn, 0);
-  EXPECT_LE(cover.BestSize(), 784u);
-  EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
+  const auto wheel = CoverDownTo(g, generators, 1, 784, 20);
+  EXPECT_LE(wheel.size(), 784u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
 TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
@@ -249,11 +253,9 @@ TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
   const Guarantee g{27, 7, 4, 4};
   ASSERT_EQ(GroupElements(g.v, elevens).size(), 55u);
   ASSERT_TRUE(OrbitCover::Affordable(g, 55));
-  OrbitCover cover(g, elevens, 3);
-  cover.Start();
-  for (int turn = 0; turn < 100 && cover.BestSize() > 638; ++turn) cover.Run(kMovesPerTurn, 0);
-  EXPECT_LE(cover.BestSize(), 638u);
-  EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
+  const auto wheel = CoverDownTo(g, elevens, 3, 638, 100);
+  EXPECT_LE(wheel.size(), 638u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
 TEST(Search, RotationsOfAnIcosahedron) {
@@ -273,11 +275,9 @@ TEST(Search, RotationsOfAnIcosahedron) {
   // Under them the cover finds 3 if 3 on 20 numbers in sets of six with 70 sets, where ten
   // seconds of the other searches gave 75; the best known is 71.
   const Guarantee g{20, 6, 3, 3};
-  OrbitCover cover(g, IcosahedronGroups(20)[0], 1);
-  cover.Start();
-  for (int turn = 0; turn < 100 && cover.BestSize() > 70; ++turn) cover.Run(kMovesPerTurn, 0);
-  EXPECT_LE(cover.BestSize(), 70u);
-  EXPECT_TRUE(CheckCoverage(g.v, cover.Best(), g.p, g.t).Guaranteed());
+  const auto wheel = CoverDownTo(g, IcosahedronGroups(20)[0], 1, 70, 100);
+  EXPECT_LE(wheel.size(), 70u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
 TEST(Search, ShiftsWithMultipliers) {
