@@ -1,6 +1,7 @@
 #include "combo/wheel_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
 #include <numeric>
@@ -71,15 +72,16 @@ constexpr int kMostFieldCopies = 3;
 constexpr int kFewestCopiedPoints = 5;
 constexpr int kMostFixedWithCopies = 3;
 constexpr int kMostFixedWithinHalfACopy = 9;
-// The rotations of an icosahedron among the maps of the projective line over a prime field of at
-// least this many elements, beside up to three fixed numbers: 3 if 3 on 20 numbers in sets of
-// six, 70 sets (the other searches 75), on 30, 235 (251), and on 22 in sets of seven, two numbers
-// fixed, 60 (63). Their covers find those in 10 to 400 turns, where two a round would give them
-// 20 to 40 in the ten seconds: they have eight. The rotations of a tetrahedron and a cube, and
-// the dihedral groups, find such wheels too, but more slowly, and on nearly every pool; with them
-// more cases lost than gained.
-constexpr int kFewestLinePoints = 11;
-constexpr int kMostFixedOnTheLine = 3;
+// The rotations of an icosahedron on the things of one to three of its kinds beside up to three
+// fixed numbers (see IcosahedronGroups), searched by covers where the p-subsets fall in at most
+// 200 of their orbits. The covers find wheels no other search gives: 4 if 4 in sets of six on 21
+// numbers 504 sets (the other searches 525), on 22 580-583 (620-638), in sets of seven on 24 357
+// (374); 3 if 3 on 20 numbers in sets of six 70 (75). They find those in 6 to 400 turns, where
+// two a round would give them 20 to 40 in the ten seconds: they have eight. On larger pools they
+// only took turns from the others (4 if 4 on 27 numbers in sets of seven 638 to 781 sets).
+constexpr int kMostIcosahedronKinds = 3;
+constexpr int kMostFixedBesideIcosahedron = 3;
+constexpr std::uint64_t kMostOrbitsIcosahedron = 200;
 constexpr int kIcosahedronTurns = 8;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
@@ -168,9 +170,10 @@ bool IsPrime(int q) {
 
 // Whether a group searched only by whole orbits is worth its turns: its subsets fall in few
 // orbits, and listing them is affordable.
-bool CoverOnlyWorthwhile(const Guarantee& g, const Generators& generators) {
+bool CoverOnlyWorthwhile(const Guarantee& g, const Generators& generators,
+                         std::uint64_t mostOrbits = kMostOrbitsCoverOnly) {
   const std::size_t order = GroupElements(g.v, generators).size();
-  return ChooseSaturated(g.v, g.p) / order <= kMostOrbitsCoverOnly && OrbitCover::Affordable(g, order);
+  return ChooseSaturated(g.v, g.p) / order <= mostOrbits && OrbitCover::Affordable(g, order);
 }
 
 // The translations of all numbers but `fixed` ones when the rest are a power (a square or more)
@@ -185,81 +188,108 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
   }
 }
 
-// The maps of the projective line over the prime field of q elements (positions 0..q - 1 the
-// field, q infinity) of determinant 1, each as a permutation of v positions, those from q + 1 on
-// fixed; a map and its negative are the same permutation, listed once.
-std::vector<Permutation> ProjectiveMaps(int v, int q) {
-  const auto inverse = [q](int a) {
-    int r = 1;
-    for (int e = q - 2, b = a; e > 0; e >>= 1, b = b * b % q)
-      if (e & 1) r = r * b % q;
-    return r;
-  };
-  const auto image = [&](int a, int b, int c, int d, int x) {
-    if (x == q) return c == 0 ? q : a * inverse(c) % q;
-    const int denominator = (c * x + d) % q;
-    return denominator == 0 ? q : (a * x + b) % q * inverse(denominator) % q;
-  };
-  std::vector<Permutation> maps;
-  const auto add = [&](int a, int b, int c, int d) {
-    Permutation perm(static_cast<std::size_t>(v));
-    std::iota(perm.begin(), perm.end(), 0);
-    for (int x = 0; x <= q; ++x) perm[static_cast<std::size_t>(x)] = image(a, b, c, d, x);
-    maps.push_back(std::move(perm));
-  };
-  // ad - bc = 1: d follows from a, b and c when a is not 0; else c from b, and d is free.
-  for (int a = 1; a < q; ++a)
-    for (int b = 0; b < q; ++b)
-      for (int c = 0; c < q; ++c) add(a, b, c, (1 + b * c) % q * inverse(a) % q);
-  for (int b = 1; b < q; ++b)
-    for (int d = 0; d < q; ++d) add(0, b, q - inverse(b), d);
-  std::sort(maps.begin(), maps.end());
-  maps.erase(std::unique(maps.begin(), maps.end()), maps.end());
-  return maps;
+// The rotations of an icosahedron are the even permutations of its five inscribed cubes; these
+// two generate them: a turn about a face, (0 1 2), and one about a vertex, (0 1 2 3 4).
+using CubePermutation = std::array<int, 5>;
+constexpr std::array<CubePermutation, 2> kRotations{{{1, 2, 0, 3, 4}, {1, 2, 3, 4, 0}}};
+
+int CodeOf(const CubePermutation& p) {
+  int code = 0;
+  for (int i = 4; i >= 0; --i) code = code * 5 + p[static_cast<std::size_t>(i)];
+  return code;
 }
 
-Permutation Compose(const Permutation& first, const Permutation& then) {
-  Permutation perm(first.size());
-  for (std::size_t x = 0; x < first.size(); ++x) perm[x] = then[static_cast<std::size_t>(first[x])];
-  return perm;
+CubePermutation FromCode(int code) {
+  CubePermutation p{};
+  for (int& x : p) x = code % 5, code /= 5;
+  return p;
 }
 
-// The order of a permutation: the least common multiple of its cycles' lengths.
-int OrderOf(const Permutation& perm) {
-  int order = 1;
-  std::vector<bool> seen(perm.size(), false);
-  for (std::size_t x = 0; x < perm.size(); ++x) {
-    int length = 0;
-    for (std::size_t y = x; !seen[y]; y = static_cast<std::size_t>(perm[y])) seen[y] = true, ++length;
-    if (length > 0) order = std::lcm(order, length);
+// g p g^-1: where p takes a cube, seen after the rotation g.
+int Conjugated(const CubePermutation& g, int code) {
+  const CubePermutation p = FromCode(code);
+  CubePermutation image{};
+  for (std::size_t x = 0; x < 5; ++x) image[static_cast<std::size_t>(g[x])] = g[static_cast<std::size_t>(p[x])];
+  return CodeOf(image);
+}
+
+int Inverse(int code) {
+  const CubePermutation p = FromCode(code);
+  CubePermutation back{};
+  for (std::size_t x = 0; x < 5; ++x) back[static_cast<std::size_t>(p[x])] = static_cast<int>(x);
+  return CodeOf(back);
+}
+
+int PairImage(const CubePermutation& g, int pair) {
+  int image = 0;
+  for (std::size_t x = 0; x < 5; ++x)
+    if (pair >> x & 1) image |= 1 << g[x];
+  return image;
+}
+
+// The seven kinds of things the rotations move, each named by something of the cubes that moves
+// the same way, from `start`:
+//   5 cubes; 10 axes through opposite faces (pairs of cubes); 30 edges (a cube and a pair of
+//   others); 15 axes through opposite edges (the half turns); 20 faces (the third turns);
+//   12 vertices (one class of fifth turns); 6 axes through opposite vertices (a fifth turn with
+//   its inverse).
+struct ThingKind {
+  int start;
+  int (*moved)(const CubePermutation& g, int thing);
+};
+const std::array<ThingKind, 7> kThingKinds{{
+    {0, [](const CubePermutation& g, int cube) { return g[static_cast<std::size_t>(cube)]; }},
+    {0b00011, PairImage},
+    {0 * 32 + 0b00110, [](const CubePermutation& g, int edge) { return g[static_cast<std::size_t>(edge / 32)] * 32 + PairImage(g, edge % 32); }},
+    {CodeOf({1, 0, 3, 2, 4}), Conjugated},
+    {CodeOf({1, 2, 0, 3, 4}), Conjugated},
+    {CodeOf({1, 2, 3, 4, 0}), Conjugated},
+    {CodeOf({1, 2, 3, 4, 0}), [](const CubePermutation& g, int axis) {
+       const int turned = Conjugated(g, axis);
+       return std::min(turned, Inverse(turned));
+     }},
+}};
+
+// The things of one kind (all those the rotations reach from its start), and each generating
+// rotation as a permutation of them.
+std::vector<Permutation> RotationsOf(const ThingKind& kind) {
+  std::vector<int> things{kind.start};
+  for (std::size_t i = 0; i < things.size(); ++i)
+    for (const CubePermutation& g : kRotations)
+      if (const int next = kind.moved(g, things[i]); std::find(things.begin(), things.end(), next) == things.end())
+        things.push_back(next);
+  std::vector<Permutation> rotations;
+  for (const CubePermutation& g : kRotations) {
+    Permutation perm;
+    for (int thing : things)
+      perm.push_back(static_cast<int>(std::find(things.begin(), things.end(), kind.moved(g, thing)) - things.begin()));
+    rotations.push_back(std::move(perm));
   }
-  return order;
-}
-
-// An element of order 2 and one of order 3 whose product has order 5: they generate the
-// rotations of an icosahedron. Empty when the line has none (q is not 1 or 9 mod 10).
-Generators IcosahedronGroup(const std::vector<Permutation>& maps) {
-  std::vector<int> orders;
-  for (const Permutation& map : maps) orders.push_back(OrderOf(map));
-  for (std::size_t a = 0; a < maps.size(); ++a) {
-    if (orders[a] != 2) continue;
-    for (std::size_t b = 0; b < maps.size(); ++b)
-      if (orders[b] == 3 && OrderOf(Compose(maps[a], maps[b])) == 5) return {maps[a], maps[b]};
-    return {};  // the involutions are all conjugate: one tried is all of them
-  }
-  return {};
+  return rotations;
 }
 
 }  // namespace
 
 std::vector<Generators> IcosahedronGroups(int v) {
+  std::vector<std::vector<Permutation>> kinds;
+  for (const ThingKind& kind : kThingKinds) kinds.push_back(RotationsOf(kind));
   std::vector<Generators> groups;
-  for (int fixed = 0; fixed <= kMostFixedOnTheLine; ++fixed) {
-    const int q = v - fixed - 1;
-    // The line has them only where q is 1 or 9 mod 10; elsewhere the search for them is spared.
-    if (q < kFewestLinePoints || !IsPrime(q) || (q % 10 != 1 && q % 10 != 9)) continue;
-    if (Generators rotations = IcosahedronGroup(ProjectiveMaps(v, q)); !rotations.empty())
-      groups.push_back(std::move(rotations));
+  for (unsigned chosen = 1; chosen < 1u << kinds.size(); ++chosen) {
+    if (std::popcount(chosen) > kMostIcosahedronKinds) continue;
+    int things = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+      if (chosen >> k & 1) things += static_cast<int>(kinds[k][0].size());
+    if (things > v || v - things > kMostFixedBesideIcosahedron) continue;
+    Generators generators(kRotations.size());
+    for (std::size_t r = 0; r < kRotations.size(); ++r) {
+      for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (!(chosen >> k & 1)) continue;
+        const int first = static_cast<int>(generators[r].size());
+        for (int x : kinds[k][r]) generators[r].push_back(first + x);
+      }
+      for (int x = things; x < v; ++x) generators[r].push_back(x);
+    }
+    groups.push_back(std::move(generators));
   }
   return groups;
 }
@@ -494,7 +524,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     }
     // Covers under the rotations of an icosahedron, with turns of their own.
     for (auto& generators : IcosahedronGroups(g.v))
-      if (CoverOnlyWorthwhile(g, generators)) {
+      if (CoverOnlyWorthwhile(g, generators, kMostOrbitsIcosahedron)) {
         EnginePlan plan{std::move(generators), 0, kNoEngine, true, nextSeed()};
         plan.turns = kIcosahedronTurns;
         groups_.push_back(std::move(plan));

@@ -52,11 +52,12 @@ std::vector<Generators> AffineGroups(int v, int mostFixed);
 // Those on two or three copies of a field, with up to three numbers fixed, or up to nine while
 // they are no more than half a copy.
 std::vector<Generators> CopiedAffineGroups(int v);
-// The rotations of an icosahedron (a group of order 60) among the maps x -> (ax + b) / (cx + d),
-// ad - bc = 1, of the projective line over the field of a prime q (q + 1 numbers, the last of them
-// infinity), beside up to three fixed numbers, wherever the line has them (q is 1 or 9 mod 10).
-// They are found among all the maps as an element of order 2 and one of order 3 whose product
-// has order 5.
+// The 60 rotations of an icosahedron, moving the things of one to three of its kinds at once
+// (its 5 inscribed cubes, 6 axes through vertices, 10 through faces, 12 vertices, 15 axes through
+// edges, 20 faces, 30 edges), each kind on numbers of its own, beside up to three fixed numbers.
+// Made from the even permutations of the cubes, never written down. On 20, 12 and 30 numbers
+// they are the rotations among the maps x -> (ax + b)/(cx + d) of the projective lines over 19,
+// 11 and 29.
 std::vector<Generators> IcosahedronGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.

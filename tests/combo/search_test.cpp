@@ -258,26 +258,47 @@ TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
-TEST(Search, RotationsOfAnIcosahedron) {
-  // The projective line over the field of q has them where q is 1 or 9 mod 10: over 19 on 20
-  // numbers, and on 22 with two fixed; over 29 on 30. On 24 there are none (23 is 3 mod 10, and
-  // none of 20 to 22 is prime).
-  for (int v : {20, 22, 30}) {
-    const auto groups = IcosahedronGroups(v);
-    ASSERT_EQ(groups.size(), 1u) << v;
-    EXPECT_EQ(GroupElements(v, groups[0]).size(), 60u) << v;
-    const int line = v == 22 ? 20 : v;
-    for (const Permutation& generator : groups[0])
-      for (int x = line; x < v; ++x) EXPECT_EQ(generator[static_cast<std::size_t>(x)], x) << v;
+// The sizes of the orbits the group makes of the numbers, ascending.
+std::vector<int> OrbitSizes(int v, const Generators& generators) {
+  const GroupTable elements = GroupElements(v, generators);
+  std::vector<bool> seen(static_cast<std::size_t>(v), false);
+  std::vector<int> sizes;
+  for (int x = 0; x < v; ++x) {
+    if (seen[static_cast<std::size_t>(x)]) continue;
+    int size = 0;
+    for (const auto& e : elements)
+      if (!seen[e[static_cast<std::size_t>(x)]]) seen[e[static_cast<std::size_t>(x)]] = true, ++size;
+    sizes.push_back(size);
   }
-  EXPECT_TRUE(IcosahedronGroups(24).empty());
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
 
-  // Under them the cover finds 3 if 3 on 20 numbers in sets of six with 70 sets, where ten
-  // seconds of the other searches gave 75; the best known is 71.
-  const Guarantee g{20, 6, 3, 3};
-  const auto wheel = CoverDownTo(g, IcosahedronGroups(20)[0], 1, 70, 100);
-  EXPECT_LE(wheel.size(), 70u);
-  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+TEST(Search, RotationsOfAnIcosahedron) {
+  // The 60 rotations on one to three kinds of its things (5 cubes, 6 vertex axes, 10 face axes,
+  // 12 vertices, 15 edge axes, 20 faces, 30 edges) beside up to three fixed numbers: on 22
+  // numbers, 20 + 2 fixed, 5 + 15 + 2, 6 + 15 + 1, 5 + 6 + 10 + 1 and 10 + 12.
+  std::vector<std::vector<int>> sizes;
+  for (const Generators& generators : IcosahedronGroups(22)) {
+    EXPECT_EQ(GroupElements(22, generators).size(), 60u);
+    sizes.push_back(OrbitSizes(22, generators));
+  }
+  std::sort(sizes.begin(), sizes.end());
+  const std::vector<std::vector<int>> expected{
+      {1, 1, 5, 15}, {1, 1, 20}, {1, 5, 6, 10}, {1, 6, 15}, {10, 12}};
+  EXPECT_EQ(sizes, expected);
+  EXPECT_TRUE(IcosahedronGroups(4).empty());
+
+  // Under the rotations on the edge axes and the vertex axes, one number fixed, the cover finds
+  // 4 if 4 on 22 numbers in sets of six with 583 sets, where ten seconds of the other searches
+  // gave 620 or more; the best known is 580.
+  const Guarantee g{22, 6, 4, 4};
+  for (const Generators& generators : IcosahedronGroups(22)) {
+    if (OrbitSizes(22, generators) != std::vector<int>{1, 6, 15}) continue;
+    const auto wheel = CoverDownTo(g, generators, 1, 583, 100);
+    EXPECT_LE(wheel.size(), 583u);
+    EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+  }
 }
 
 TEST(Search, ShiftsWithMultipliers) {
