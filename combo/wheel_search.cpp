@@ -209,7 +209,8 @@ CubePermutation FromCode(int code) {
 int Conjugated(const CubePermutation& g, int code) {
   const CubePermutation p = FromCode(code);
   CubePermutation image{};
-  for (std::size_t x = 0; x < 5; ++x) image[static_cast<std::size_t>(g[x])] = g[static_cast<std::size_t>(p[x])];
+  for (std::size_t x = 0; x < 5; ++x)
+    image[static_cast<std::size_t>(g[x])] = g[static_cast<std::size_t>(p[x])];
   return CodeOf(image);
 }
 
@@ -237,32 +238,39 @@ struct ThingKind {
   int start;
   int (*moved)(const CubePermutation& g, int thing);
 };
+int CubeImage(const CubePermutation& g, int cube) { return g[static_cast<std::size_t>(cube)]; }
+// An edge as a cube times 32 and the pair of others.
+int EdgeImage(const CubePermutation& g, int edge) {
+  return CubeImage(g, edge / 32) * 32 + PairImage(g, edge % 32);
+}
+int AxisImage(const CubePermutation& g, int axis) {
+  const int turned = Conjugated(g, axis);
+  return std::min(turned, Inverse(turned));
+}
 const std::array<ThingKind, 7> kThingKinds{{
-    {0, [](const CubePermutation& g, int cube) { return g[static_cast<std::size_t>(cube)]; }},
+    {0, CubeImage},
     {0b00011, PairImage},
-    {0 * 32 + 0b00110, [](const CubePermutation& g, int edge) { return g[static_cast<std::size_t>(edge / 32)] * 32 + PairImage(g, edge % 32); }},
+    {0b00110, EdgeImage},  // cube 0 with cubes 1 and 2
     {CodeOf({1, 0, 3, 2, 4}), Conjugated},
     {CodeOf({1, 2, 0, 3, 4}), Conjugated},
     {CodeOf({1, 2, 3, 4, 0}), Conjugated},
-    {CodeOf({1, 2, 3, 4, 0}), [](const CubePermutation& g, int axis) {
-       const int turned = Conjugated(g, axis);
-       return std::min(turned, Inverse(turned));
-     }},
+    {CodeOf({1, 2, 3, 4, 0}), AxisImage},
 }};
 
 // The things of one kind (all those the rotations reach from its start), and each generating
 // rotation as a permutation of them.
 std::vector<Permutation> RotationsOf(const ThingKind& kind) {
   std::vector<int> things{kind.start};
+  const auto place = [&](int thing) {
+    return static_cast<std::size_t>(std::find(things.begin(), things.end(), thing) - things.begin());
+  };
   for (std::size_t i = 0; i < things.size(); ++i)
     for (const CubePermutation& g : kRotations)
-      if (const int next = kind.moved(g, things[i]); std::find(things.begin(), things.end(), next) == things.end())
-        things.push_back(next);
+      if (const int next = kind.moved(g, things[i]); place(next) == things.size()) things.push_back(next);
   std::vector<Permutation> rotations;
   for (const CubePermutation& g : kRotations) {
     Permutation perm;
-    for (int thing : things)
-      perm.push_back(static_cast<int>(std::find(things.begin(), things.end(), kind.moved(g, thing)) - things.begin()));
+    for (int thing : things) perm.push_back(static_cast<int>(place(kind.moved(g, thing))));
     rotations.push_back(std::move(perm));
   }
   return rotations;
