@@ -261,14 +261,15 @@ TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
 // The sizes of the orbits the group makes of the numbers, ascending.
 std::vector<int> OrbitSizes(int v, const Generators& generators) {
   const GroupTable elements = GroupElements(v, generators);
-  std::vector<bool> seen(static_cast<std::size_t>(v), false);
+  PointSet seen;
   std::vector<int> sizes;
   for (int x = 0; x < v; ++x) {
-    if (seen[static_cast<std::size_t>(x)]) continue;
-    int size = 0;
-    for (const auto& e : elements)
-      if (!seen[e[static_cast<std::size_t>(x)]]) seen[e[static_cast<std::size_t>(x)]] = true, ++size;
-    sizes.push_back(size);
+    if (seen.Has(x)) continue;
+    PointSet number;
+    number.Add(x);
+    const std::vector<PointSet> orbit = OrbitOf(number, elements);
+    for (PointSet image : orbit) seen.Add(image.Points().front());
+    sizes.push_back(static_cast<int>(orbit.size()));
   }
   std::sort(sizes.begin(), sizes.end());
   return sizes;
@@ -293,12 +294,14 @@ TEST(Search, RotationsOfAnIcosahedron) {
   // 4 if 4 on 22 numbers in sets of six with 583 sets, where ten seconds of the other searches
   // gave 620 or more; the best known is 580.
   const Guarantee g{22, 6, 4, 4};
-  for (const Generators& generators : IcosahedronGroups(22)) {
-    if (OrbitSizes(22, generators) != std::vector<int>{1, 6, 15}) continue;
-    const auto wheel = CoverDownTo(g, generators, 1, 583, 100);
-    EXPECT_LE(wheel.size(), 583u);
-    EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
-  }
+  const auto groups = IcosahedronGroups(22);
+  const auto axes = std::find_if(groups.begin(), groups.end(), [](const Generators& generators) {
+    return OrbitSizes(22, generators) == std::vector<int>{1, 6, 15};
+  });
+  ASSERT_NE(axes, groups.end());
+  const auto wheel = CoverDownTo(g, *axes, 1, 583, 100);
+  EXPECT_LE(wheel.size(), 583u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
 TEST(Search, ShiftsWithMultipliers) {
