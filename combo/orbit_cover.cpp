@@ -78,9 +78,15 @@ void OrbitCover::BuildCandidates() {
   inWheel_.assign(weight_.size(), false);
   waitUntil_.assign(weight_.size(), 0);
   subsetWeight_.assign(subsets_, 1);
-  aloneSlot_.assign(subsets_, 0);
-  unmet_.assign(words_, 0);
-  Refresh();
+  meetCount_.assign(subsets_, 0);
+  meetXor_.assign(subsets_, 0);
+  slotOf_.assign(weight_.size(), 0);
+  aloneWeightOf_.assign(weight_.size(), 0);
+  aloneCountOf_.assign(weight_.size(), 0);
+  aloneAny_.assign(words_, 0);
+  unmet_.assign(words_, ~Word{0});
+  if (subsets_ % 64 != 0) unmet_[words_ - 1] = (Word{1} << (subsets_ % 64)) - 1;
+  unmetWeight_ = subsets_;
 }
 
 void OrbitCover::IndexMeeters() {
@@ -100,27 +106,6 @@ void OrbitCover::IndexMeeters() {
   meeters_.resize(pairs);
   std::vector<std::uint32_t> next(meeterStart_.begin(), meeterStart_.end() - 1);
   forEachPair([&](std::uint32_t c, std::size_t u) { meeters_[next[u]++] = static_cast<std::uint16_t>(c); });
-}
-
-void OrbitCover::Refresh() {
-  // What the others meet, from both ends: before[s] | after[s + 1] is all but slot s.
-  const std::size_t n = chosen_.size();
-  std::vector<Word>& before = before_;
-  std::vector<Word>& after = after_;
-  before.assign((n + 1) * words_, 0);
-  after.assign((n + 1) * words_, 0);
-  for (std::size_t s = 0; s < n; ++s)
-    for (std::size_t w = 0; w < words_; ++w)
-      before[(s + 1) * words_ + w] = before[s * words_ + w] | Meets(chosen_[s])[w];
-  for (std::size_t s = n; s-- > 0;)
-    for (std::size_t w = 0; w < words_; ++w)
-      after[s * words_ + w] = after[(s + 1) * words_ + w] | Meets(chosen_[s])[w];
-  alone_.assign(n * words_, 0);
-  for (std::size_t s = 0; s < n; ++s)
-    for (std::size_t w = 0; w < words_; ++w)
-      alone_[s * words_ + w] = Meets(chosen_[s])[w] & ~(before[s * words_ + w] | after[(s + 1) * words_ + w]);
-  for (std::size_t w = 0; w < words_; ++w) unmet_[w] = ~before[n * words_ + w];
-  if (subsets_ % 64 != 0) unmet_[words_ - 1] &= (Word{1} << (subsets_ % 64)) - 1;
 }
 
 std::size_t OrbitCover::UnmetCount() const {
@@ -148,12 +133,6 @@ std::uint64_t OrbitCover::WeightOfWord(Word bits, std::size_t w) const {
   return total;
 }
 
-std::uint64_t OrbitCover::WeightOf(const Word* a) const {
-  std::uint64_t total = 0;
-  for (std::size_t w = 0; w < words_; ++w) total += WeightOfWord(a[w], w);
-  return total;
-}
-
 std::uint64_t OrbitCover::WeightOfBoth(const Word* a, const Word* b) {
   std::uint64_t total = 0;
   for (std::size_t w = 0; w < words_; ++w) total += WeightOfWord(a[w] & b[w], w);
@@ -161,10 +140,33 @@ std::uint64_t OrbitCover::WeightOfBoth(const Word* a, const Word* b) {
   return total;
 }
 
+void OrbitCover::SetBit(std::vector<Word>& bits, std::size_t u, bool on) {
+  const Word bit = Word{1} << (u % 64);
+  bits[u / 64] = on ? bits[u / 64] | bit : bits[u / 64] & ~bit;
+}
+
+void OrbitCover::MakeAlone(std::size_t u, std::uint32_t candidate, bool alone) {
+  SetBit(aloneAny_, u, alone);
+  aloneWeightOf_[candidate] = alone ? aloneWeightOf_[candidate] + subsetWeight_[u] : aloneWeightOf_[candidate] - subsetWeight_[u];
+  aloneCountOf_[candidate] = alone ? aloneCountOf_[candidate] + 1 : aloneCountOf_[candidate] - 1;
+}
+
 void OrbitCover::Put(std::uint32_t candidate) {
+  slotOf_[candidate] = static_cast<std::uint32_t>(chosen_.size());
   chosen_.push_back(candidate);
   inWheel_[candidate] = true;
   sets_ += weight_[candidate];
+  ForEachMet(candidate, [&](std::size_t u) {
+    const std::uint32_t other = meetXor_[u];  // the one candidate meeting it, if one
+    meetXor_[u] ^= candidate;
+    if (++meetCount_[u] == 1) {
+      SetBit(unmet_, u, false);
+      unmetWeight_ -= subsetWeight_[u];
+      MakeAlone(u, candidate, true);
+    } else if (meetCount_[u] == 2) {
+      MakeAlone(u, other, false);
+    }
+  });
 }
 
 void OrbitCover::TakeOut(std::size_t slot) {
@@ -172,7 +174,18 @@ void OrbitCover::TakeOut(std::size_t slot) {
   inWheel_[candidate] = false;
   sets_ -= weight_[candidate];
   chosen_[slot] = chosen_.back();
+  slotOf_[chosen_[slot]] = static_cast<std::uint32_t>(slot);
   chosen_.pop_back();
+  ForEachMet(candidate, [&](std::size_t u) {
+    meetXor_[u] ^= candidate;
+    if (--meetCount_[u] == 0) {
+      MakeAlone(u, candidate, false);
+      SetBit(unmet_, u, true);
+      unmetWeight_ += subsetWeight_[u];
+    } else if (meetCount_[u] == 1) {
+      MakeAlone(u, meetXor_[u], true);
+    }
+  });
 }
 
 void OrbitCover::FitUnderCap() {
@@ -180,8 +193,7 @@ void OrbitCover::FitUnderCap() {
     std::size_t chosen = 0, ties = 0;
     std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
     for (std::size_t s = 0; s < chosen_.size(); ++s) {
-      std::uint64_t loss = 0;
-      for (std::size_t w = 0; w < words_; ++w) loss += static_cast<std::uint64_t>(std::popcount(alone_[s * words_ + w]));
+      const std::uint64_t loss = aloneCountOf_[chosen_[s]];
       if (loss < least) {
         least = loss, chosen = s, ties = 1;
       } else if (loss == least && random_.Below(static_cast<std::uint32_t>(++ties)) == 0) {
@@ -189,7 +201,6 @@ void OrbitCover::FitUnderCap() {
       }
     }
     TakeOut(chosen);
-    Refresh();
   }
 }
 
@@ -210,7 +221,6 @@ void OrbitCover::FillGreedily(bool perSet) {
     }
     if (most == 0) return;
     Put(chosen);
-    Refresh();
   }
 }
 
@@ -229,20 +239,9 @@ bool OrbitCover::Step() {
   };
   // What a candidate leaves unmet: the unmet subsets it does not meet, and in place of slot s
   // also what s alone met and it does not (those were met, so they are apart from the unmet).
-  const std::uint64_t unmetWeight = WeightOf(unmet_.data());
+  const std::uint64_t unmetWeight = unmetWeight_;
   const std::size_t slots = chosen_.size();
-  aloneWeight_.assign(slots, 0);
   slotGain_.assign(slots, 0);
-  aloneAny_.assign(words_, 0);
-  for (std::size_t s = 0; s < slots; ++s) {
-    const Word* alone = &alone_[s * words_];
-    aloneWeight_[s] = WeightOf(alone);
-    for (std::size_t w = 0; w < words_; ++w) {
-      aloneAny_[w] |= alone[w];
-      for (Word bits = alone[w]; bits != 0; bits &= bits - 1)
-        aloneSlot_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = static_cast<std::uint32_t>(s);
-    }
-  }
   // The candidates meeting the subset, or a few of them spread evenly from a random one.
   const bool indexed = !meeterStart_.empty();
   const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
@@ -264,12 +263,12 @@ bool OrbitCover::Step() {
     for (std::size_t w = 0; w < words_; ++w)
       for (Word bits = meets[w] & aloneAny_[w]; bits != 0; bits &= bits - 1) {
         const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        slotGain_[aloneSlot_[b]] += subsetWeight_[b];
+        slotGain_[slotOf_[meetXor_[b]]] += subsetWeight_[b];
       }
     wordsScanned_ += words_ + slots;
     for (std::size_t s = 0; s < slots; ++s) {
       if (sets_ - weight_[chosen_[s]] + weight_[c] > cap_) continue;
-      consider(c, s, leftBeside + aloneWeight_[s] - slotGain_[s]);
+      consider(c, s, leftBeside + aloneWeightOf_[chosen_[s]] - slotGain_[s]);
     }
   }
   ++steps_;
@@ -277,7 +276,6 @@ bool OrbitCover::Step() {
     // Nothing fits: one candidate out makes room.
     if (chosen_.empty()) return false;
     TakeOut(random_.Below(static_cast<std::uint32_t>(chosen_.size())));
-    Refresh();
     return true;
   }
   if (bestSlot != SIZE_MAX) {
@@ -285,10 +283,12 @@ bool OrbitCover::Step() {
     TakeOut(bestSlot);
   }
   Put(bestCandidate);
-  Refresh();
+  // The unmet subsets weigh more, none of them anyone's own.
   for (std::size_t w = 0; w < words_; ++w)
-    for (Word bits = unmet_[w]; bits != 0; bits &= bits - 1)
+    for (Word bits = unmet_[w]; bits != 0; bits &= bits - 1) {
       ++subsetWeight_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+      ++unmetWeight_;
+    }
   return true;
 }
 
@@ -304,11 +304,12 @@ void OrbitCover::RecordIfSmaller() {
 
 void OrbitCover::Restart() {
   while (!chosen_.empty()) TakeOut(chosen_.size() - 1);
+  // With the wheel empty every subset is unmet and nobody's own.
   std::fill(subsetWeight_.begin(), subsetWeight_.end(), 1);
+  unmetWeight_ = subsets_;
   // One candidate at random first, so that each start goes its own way.
   const std::uint32_t first = random_.Below(static_cast<std::uint32_t>(weight_.size()));
   if (cap_ == SIZE_MAX || weight_[first] <= cap_) Put(first);
-  Refresh();
   FillGreedily(++restarts_ % 2 == 0);
   lastProgress_ = steps_;
   fewestUnmet_ = SIZE_MAX;

@@ -13,6 +13,7 @@
 // it), in place of one taken out or beside the others when the cap allows; candidates just taken
 // out wait a few steps. The unmet subsets weigh more each step they stay unmet, which leads the
 // search out of its dead ends. A wheel found is recorded and the cap goes below it.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -46,14 +47,21 @@ class OrbitCover : public WheelEngine {
   bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const {
     return (Meets(candidate)[subset / 64] >> (subset % 64) & 1) != 0;
   }
-  // The unmet subsets and, for each candidate in the wheel, the subsets it alone meets.
-  void Refresh();
+  template <typename F>
+  void ForEachMet(std::uint32_t candidate, F&& f) const {
+    for (std::size_t w = 0; w < words_; ++w)
+      for (Word bits = Meets(candidate)[w]; bits != 0; bits &= bits - 1)
+        f(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+  }
   std::size_t UnmetCount() const;
   std::uint32_t RandomUnmet();
-  // The weight of the subsets in word w of a bitset, in a, and in both a and b.
+  // The weight of the subsets in word w of a bitset, and in both a and b.
   std::uint64_t WeightOfWord(Word bits, std::size_t w) const;
-  std::uint64_t WeightOf(const Word* a) const;
   std::uint64_t WeightOfBoth(const Word* a, const Word* b);
+  static void SetBit(std::vector<Word>& bits, std::size_t u, bool on);
+  // Subset u becomes, or stops being, met by `candidate` alone.
+  void MakeAlone(std::size_t u, std::uint32_t candidate, bool alone);
+  // Each keeps the counts below up to date, a step touching only the subsets its candidates meet.
   void Put(std::uint32_t candidate);
   void TakeOut(std::size_t slot);
   // Takes out the candidates that leave the least unmet until the wheel fits under the cap.
@@ -82,19 +90,22 @@ class OrbitCover : public WheelEngine {
   std::vector<PointSet> firstSet_;
 
   std::vector<std::uint32_t> chosen_;
+  std::vector<std::uint32_t> slotOf_;  // each candidate's place in chosen_ while in the wheel
   std::vector<bool> inWheel_;
   std::vector<std::uint64_t> waitUntil_;  // a candidate taken out comes back only after this step
   std::size_t sets_ = 0;                  // sets in the wheel held
   std::size_t cap_ = SIZE_MAX;
-  std::vector<Word> unmet_;
-  std::vector<Word> alone_;  // slot s's subsets met by it alone at s * words_
-  std::vector<Word> before_, after_;  // Refresh's unions of the slots before and after each one
-  // For one step: the weight of each slot's alone_, which slot alone meets each subset (read only
-  // for the subsets in aloneAny_), all slots' alone_ together, and a candidate's gain in each slot.
-  std::vector<std::uint64_t> aloneWeight_, slotGain_;
-  std::vector<std::uint32_t> aloneSlot_;
-  std::vector<Word> aloneAny_;
+  // Of each subset: how many candidates of the wheel meet it, and the exclusive or of those
+  // candidates, which is the one candidate where only one does.
+  std::vector<std::uint32_t> meetCount_, meetXor_;
+  std::vector<Word> unmet_;     // the subsets no candidate meets
+  std::vector<Word> aloneAny_;  // the subsets one candidate alone meets
+  // Of each candidate in the wheel: the weight and the number of the subsets it alone meets.
+  std::vector<std::uint64_t> aloneWeightOf_;
+  std::vector<std::uint32_t> aloneCountOf_;
   std::vector<std::uint64_t> subsetWeight_;
+  std::uint64_t unmetWeight_ = 0;     // of the subsets in unmet_
+  std::vector<std::uint64_t> slotGain_;  // for one step: a candidate's gain in each slot
 
   std::vector<PointSet> best_;
   std::uint64_t steps_ = 0, lastProgress_ = 0, restarts_ = 0;
