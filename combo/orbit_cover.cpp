@@ -59,9 +59,8 @@ void OrbitCover::BuildCandidates() {
   subsets_ = orbits.representative.size();
   words_ = (subsets_ + 63) / 64;
   // The orbits of the k-sets, each with the subsets its first set meets.
-  const SubsetOrbits sets = ListSubsetOrbits(g_.v, g_.k, elements_, ranks);
-  weight_.assign(sets.representative.size(), 0);
-  for (std::uint32_t orbit : sets.orbitOf) ++weight_[orbit];
+  const SetOrbits sets = ListSetOrbits(g_.v, g_.k, elements_, ranks);
+  weight_ = sets.size;
   meets_.assign(sets.representative.size() * words_, 0);
   for (std::size_t c = 0; c < sets.representative.size(); ++c) {
     const std::array<std::uint8_t, 8>& a = sets.representative[c];

@@ -36,51 +36,96 @@ std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements) {
   return images;
 }
 
-ColexRanks::ColexRanks(int v, int largest) {
+ColexRanks::ColexRanks(int v, int largest) : width_(static_cast<std::size_t>(largest) + 2) {
   const auto n = static_cast<std::size_t>(v);
-  choose_.assign(n + 1, std::vector<std::uint64_t>(static_cast<std::size_t>(largest) + 2, 0));
+  choose_.assign((n + 1) * width_, 0);
   for (std::size_t m = 0; m <= n; ++m)
-    for (int r = 0; r <= largest + 1; ++r) choose_[m][static_cast<std::size_t>(r)] = ChooseSaturated(static_cast<int>(m), r);
+    for (std::size_t r = 0; r < width_; ++r) choose_[m * width_ + r] = ChooseSaturated(static_cast<int>(m), static_cast<int>(r));
 }
 
-SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const ColexRanks& ranks) {
-  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-  const std::uint64_t subsets = ChooseSaturated(v, p);
-  SubsetOrbits orbits;
-  orbits.orbitOf.assign(subsets, kNone);
+namespace {
+
+// The colex ranks of the images of one p-subset under the elements of a group.
+class ImageRanks {
+ public:
+  ImageRanks(int v, int p, const ColexRanks& ranks) : v_(v), p_(p), width_(static_cast<std::size_t>(p) + 1), ranks_(ranks) {
+    choose_.resize(static_cast<std::size_t>(v) * width_);
+    for (std::size_t x = 0; x < static_cast<std::size_t>(v); ++x)
+      for (std::size_t j = 0; j < width_; ++j) choose_[x * width_ + j] = ranks.Choose(x, j);
+  }
   // Up to 64 numbers an image is ranked from its bits, lowest first, with no sorting: the images
   // of every subset under every element are what listing the orbits costs.
-  const auto width = static_cast<std::size_t>(p) + 1;
-  std::vector<std::uint64_t> choose(static_cast<std::size_t>(v) * width);
-  for (std::size_t x = 0; x < static_cast<std::size_t>(v); ++x)
-    for (std::size_t j = 0; j < width; ++j) choose[x * width + j] = ranks.Choose(x, j);
-  std::array<std::uint8_t, 8> a{}, image{};
-  const auto rankOfImage = [&](const std::vector<std::uint8_t>& element) {
-    if (v > 64) {
-      for (int j = 0; j < p; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
-      SortSmall(image.data(), p);
-      return ranks.Rank(image.data(), p);
+  std::uint64_t Rank(const std::vector<std::uint8_t>& element, const std::array<std::uint8_t, 8>& a) const {
+    if (v_ > 64) {
+      std::array<std::uint8_t, 8> image{};
+      for (int j = 0; j < p_; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
+      SortSmall(image.data(), p_);
+      return ranks_.Rank(image.data(), p_);
     }
     std::uint64_t bits = 0;
-    for (int j = 0; j < p; ++j) bits |= std::uint64_t{1} << element[a[static_cast<std::size_t>(j)]];
+    for (int j = 0; j < p_; ++j) bits |= std::uint64_t{1} << element[a[static_cast<std::size_t>(j)]];
     std::uint64_t rank = 0;
     for (std::size_t j = 1; bits != 0; ++j, bits &= bits - 1)
-      rank += choose[static_cast<std::size_t>(std::countr_zero(bits)) * width + j];
+      rank += choose_[static_cast<std::size_t>(std::countr_zero(bits)) * width_ + j];
     return rank;
-  };
+  }
+
+ private:
+  int v_, p_;
+  std::size_t width_;
+  const ColexRanks& ranks_;
+  std::vector<std::uint64_t> choose_;
+};
+
+// Calls f(rank, subset) for every p-subset of 0..v-1 in colex order, so that the ranks come as
+// 0, 1, 2, ...
+template <typename F>
+void ForEachInColexOrder(int v, int p, F&& f) {
+  std::array<std::uint8_t, 8> a{};
   for (int j = 0; j < p; ++j) a[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
-  // Walks the p-subsets in colex order, so that their ranks come as 0, 1, 2, ...
+  const std::uint64_t subsets = ChooseSaturated(v, p);
   for (std::uint64_t rank = 0; rank < subsets; ++rank) {
-    if (orbits.orbitOf[rank] == kNone) {
-      const auto id = static_cast<std::uint32_t>(orbits.representative.size());
-      orbits.representative.push_back(a);
-      for (const auto& element : elements) orbits.orbitOf[rankOfImage(element)] = id;
-    }
+    f(rank, a);
     int j = 0;
     while (j + 1 < p && a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j) + 1]) ++j;
     ++a[static_cast<std::size_t>(j)];
     for (int i = 0; i < j; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
   }
+}
+
+}  // namespace
+
+SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const ColexRanks& ranks) {
+  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  SubsetOrbits orbits;
+  orbits.orbitOf.assign(ChooseSaturated(v, p), kNone);
+  const ImageRanks images(v, p, ranks);
+  ForEachInColexOrder(v, p, [&](std::uint64_t rank, const std::array<std::uint8_t, 8>& a) {
+    if (orbits.orbitOf[rank] != kNone) return;
+    const auto id = static_cast<std::uint32_t>(orbits.representative.size());
+    orbits.representative.push_back(a);
+    for (const auto& element : elements) orbits.orbitOf[images.Rank(element, a)] = id;
+  });
+  return orbits;
+}
+
+SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
+  // One bit a set, so that the marks of a million sets stay in the cache.
+  std::vector<std::uint64_t> seen((ChooseSaturated(v, k) + 63) / 64, 0);
+  SetOrbits orbits;
+  const ImageRanks images(v, k, ranks);
+  ForEachInColexOrder(v, k, [&](std::uint64_t rank, const std::array<std::uint8_t, 8>& a) {
+    if ((seen[rank / 64] >> (rank % 64) & 1) != 0) return;
+    std::uint32_t size = 0;
+    for (const auto& element : elements) {
+      const std::uint64_t image = images.Rank(element, a);
+      std::uint64_t& word = seen[image / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (image % 64);
+      if ((word & bit) == 0) word |= bit, ++size;
+    }
+    orbits.representative.push_back(a);
+    orbits.size.push_back(size);
+  });
   return orbits;
 }
 

@@ -29,15 +29,16 @@ std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements);
 class ColexRanks {
  public:
   ColexRanks(int v, int largest);
-  std::uint64_t Choose(std::size_t n, std::size_t r) const { return choose_[n][r]; }
+  std::uint64_t Choose(std::size_t n, std::size_t r) const { return choose_[n * width_ + r]; }
   std::uint64_t Rank(const std::uint8_t* sorted, int n) const {
     std::uint64_t rank = 0;
-    for (int j = 0; j < n; ++j) rank += choose_[sorted[j]][static_cast<std::size_t>(j) + 1];
+    for (int j = 0; j < n; ++j) rank += choose_[sorted[j] * width_ + static_cast<std::size_t>(j) + 1];
     return rank;
   }
 
  private:
-  std::vector<std::vector<std::uint64_t>> choose_;
+  std::size_t width_;  // one row of C(n, 0 .. largest + 1) for each n, in one block for speed
+  std::vector<std::uint64_t> choose_;
 };
 
 // The orbits of the p-subsets under a group, numbered as first met in colex order.
@@ -46,6 +47,13 @@ struct SubsetOrbits {
   std::vector<std::array<std::uint8_t, 8>> representative;  // the first subset of each orbit
 };
 SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const ColexRanks& ranks);
+
+// The orbits of the k-sets, numbered likewise, by their first sets and their sizes alone.
+struct SetOrbits {
+  std::vector<std::array<std::uint8_t, 8>> representative;
+  std::vector<std::uint32_t> size;
+};
+SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRanks& ranks);
 
 // Calls f(subset) for every p-subset of 0..v-1 that the k-set `points` (ascending) meets in t or
 // more numbers, the subset ascending.
@@ -63,7 +71,7 @@ void ForEachSubsetMet(int v, const std::uint8_t* points, int k, int p, int t, F&
       ForEachCombination(outsideCount, p - j, [&](const int* outer) {
         for (int i = 0; i < j; ++i) subset[static_cast<std::size_t>(i)] = points[inner[i]];
         for (int i = 0; i < p - j; ++i) subset[static_cast<std::size_t>(j + i)] = outside[static_cast<std::size_t>(outer[i])];
-        SortSmall(subset.data(), p);
+        if (j < p) SortSmall(subset.data(), p);  // numbers of the set alone come ascending
         f(static_cast<const std::uint8_t*>(subset.data()));
       });
     });

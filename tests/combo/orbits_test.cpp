@@ -1,0 +1,47 @@
+// The orbits of a group's sets, listed by their first sets and sizes alone, against the full
+// listing of the orbit of every set.
+#include <gtest/gtest.h>
+
+#include "combo/orbits.h"
+#include "combo/wheel_search.h"
+
+namespace numora::combo {
+namespace {
+
+PointSet SetOf(const std::array<std::uint8_t, 8>& a, int k) {
+  PointSet s;
+  for (int j = 0; j < k; ++j) s.Add(a[static_cast<std::size_t>(j)]);
+  return s;
+}
+
+TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
+  struct Case {
+    int v, k;
+    Generators generators;
+  };
+  std::vector<Case> cases{
+      // A shift of seven numbers beside one fixed: orbits of 7 sets and of 1.
+      {8, 4, {{1, 2, 3, 4, 5, 6, 0, 7}}},
+      // Half turns of four pairs: many sets map onto themselves in part.
+      {8, 4, {{1, 0, 3, 2, 5, 4, 7, 6}, {2, 3, 0, 1, 6, 7, 4, 5}}}};
+  for (Generators& generators : IcosahedronGroups(13)) cases.push_back({13, 5, std::move(generators)});
+  ASSERT_GT(cases.size(), 2U);
+  for (const Case& c : cases) {
+    const GroupTable elements = GroupElements(c.v, c.generators);
+    const ColexRanks ranks(c.v, c.k);
+    const SetOrbits sets = ListSetOrbits(c.v, c.k, elements, ranks);
+    const SubsetOrbits full = ListSubsetOrbits(c.v, c.k, elements, ranks);
+    ASSERT_EQ(sets.representative, full.representative) << c.v << " numbers";
+    ASSERT_EQ(sets.size.size(), sets.representative.size());
+    std::uint64_t total = 0;
+    for (std::size_t o = 0; o < sets.size.size(); ++o) {
+      EXPECT_EQ(sets.size[o], OrbitOf(SetOf(sets.representative[o], c.k), elements).size())
+          << c.v << " numbers, orbit " << o;
+      total += sets.size[o];
+    }
+    EXPECT_EQ(total, ChooseSaturated(c.v, c.k));
+  }
+}
+
+}  // namespace
+}  // namespace numora::combo
