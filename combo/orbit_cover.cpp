@@ -203,14 +203,26 @@ void OrbitCover::FitUnderCap() {
   }
 }
 
+std::size_t OrbitCover::UnmetMetBy(std::uint32_t candidate) const {
+  std::size_t met = 0;
+  for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(candidate)[w]));
+  return met;
+}
+
 void OrbitCover::FillGreedily(bool perSet) {
+  // Where the candidates meeting each subset are listed, what each meets of the unmet is counted
+  // once and then counted down as the subsets are met, instead of counted again for every put.
+  const bool indexed = !meeterStart_.empty();
+  if (indexed) {
+    unmetMet_.resize(weight_.size());
+    for (std::uint32_t c = 0; c < weight_.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
+  }
   while (true) {
     std::uint32_t chosen = 0, ties = 0;
     double most = 0;
     for (std::uint32_t c = 0; c < weight_.size(); ++c) {
       if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
-      std::size_t met = 0;
-      for (std::size_t w = 0; w < words_; ++w) met += static_cast<std::size_t>(std::popcount(unmet_[w] & Meets(c)[w]));
+      const std::size_t met = indexed ? unmetMet_[c] : UnmetMetBy(c);
       const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
       if (gain > most) {
         most = gain, chosen = c, ties = 1;
@@ -219,6 +231,11 @@ void OrbitCover::FillGreedily(bool perSet) {
       }
     }
     if (most == 0) return;
+    if (indexed)
+      ForEachMet(chosen, [&](std::size_t u) {
+        if ((unmet_[u / 64] >> (u % 64) & 1) == 0) return;
+        for (std::uint32_t m = meeterStart_[u]; m < meeterStart_[u + 1]; ++m) --unmetMet_[meeters_[m]];
+      });
     Put(chosen);
   }
 }
@@ -292,9 +309,15 @@ bool OrbitCover::Step() {
 }
 
 void OrbitCover::RecordIfSmaller() {
-  if (UnmetCount() != 0 || (!best_.empty() && sets_ >= best_.size())) return;
+  if (UnmetCount() != 0 || (bestSets_ != 0 && sets_ >= bestSets_)) return;
+  bestChosen_ = chosen_;
+  bestSets_ = sets_;
+}
+
+void OrbitCover::WriteOutBest() {
+  if (best_.size() == bestSets_) return;
   std::vector<PointSet> wheel;
-  for (std::uint32_t c : chosen_)
+  for (std::uint32_t c : bestChosen_)
     for (PointSet image : OrbitOf(firstSet_[c], elements_)) wheel.push_back(image);
   std::sort(wheel.begin(), wheel.end());
   wheel.erase(std::unique(wheel.begin(), wheel.end()), wheel.end());
@@ -318,6 +341,7 @@ void OrbitCover::Start() {
   if (!built_) BuildCandidates();
   Restart();
   RecordIfSmaller();
+  WriteOutBest();
 }
 
 void OrbitCover::AimBelow(std::size_t size) {
@@ -329,14 +353,19 @@ void OrbitCover::AimBelow(std::size_t size) {
 }
 
 void OrbitCover::Run(std::uint64_t moves, std::uint64_t floor) {
+  RunSteps(moves, floor);
+  WriteOutBest();
+}
+
+void OrbitCover::RunSteps(std::uint64_t moves, std::uint64_t floor) {
   if (!built_) Start();
   const std::uint64_t budget = moves * kWordsPerMove;
   std::uint64_t work = 0;
   while (work < budget) {
     if (UnmetCount() == 0) {
       RecordIfSmaller();
-      if (best_.size() <= floor) return;
-      AimBelow(best_.size());
+      if (bestSets_ <= floor) return;
+      AimBelow(bestSets_);
       if (UnmetCount() == 0) return;  // nothing left to take out
       continue;
     }

@@ -71,8 +71,14 @@ class OrbitCover : public WheelEngine {
   // coverings come out smaller from the first, and wheels for t if p with p > t from the second,
   // where short orbits first fill the cap with pieces that whole orbits cannot replace one for one.
   void FillGreedily(bool perSet);
+  // The unmet subsets a candidate meets.
+  std::size_t UnmetMetBy(std::uint32_t candidate) const;
   bool Step();
+  // A wheel found is kept as its candidates, and written out set by set only at the end of a
+  // run, which may find many one below the other.
   void RecordIfSmaller();
+  void WriteOutBest();
+  void RunSteps(std::uint64_t moves, std::uint64_t floor);
   void Restart();
 
   Guarantee g_;
@@ -106,8 +112,11 @@ class OrbitCover : public WheelEngine {
   std::vector<std::uint64_t> subsetWeight_;
   std::uint64_t unmetWeight_ = 0;     // of the subsets in unmet_
   std::vector<std::uint64_t> slotGain_;  // for one step: a candidate's gain in each slot
+  std::vector<std::uint32_t> unmetMet_;  // for one greedy fill: each candidate's UnmetMetBy
 
   std::vector<PointSet> best_;
+  std::vector<std::uint32_t> bestChosen_;  // the candidates of the smallest wheel found
+  std::size_t bestSets_ = 0;               // and its sets, 0 before one is found
   std::uint64_t steps_ = 0, lastProgress_ = 0, restarts_ = 0;
   std::uint64_t wordsScanned_ = 0;  // the work done, counted so that it is the same everywhere
   std::uint32_t lookedAt_ = 0;      // candidates the last step looked at
