@@ -124,4 +124,22 @@ void BM_LargeWheel(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeWheel)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The portfolio for a fixed amount of work, whose wheels are the same on every machine: the
+// faster, the more of it the ten seconds hold. 4 if 4 on 22 numbers in sets of six and on 27 in
+// sets of five, 3 if 3 on 25 in sets of seven.
+void BM_FixedWork(benchmark::State& state) {
+  const Guarantee cases[] = {{22, 6, 4, 4}, {27, 5, 4, 4}, {25, 7, 3, 3}};
+  const Guarantee& g = cases[state.range(0)];
+  const std::uint64_t moves = LongForm() ? 1'500'000 : 100'000;
+  for (auto _ : state) {
+    numora::combo::WheelSearch search(g, 1);
+    search.Step(moves);
+    state.counters["v"] = g.v;
+    state.counters["k"] = g.k;
+    state.counters["t"] = g.t;
+    state.counters["size"] = static_cast<double>(search.BestSize());
+  }
+}
+BENCHMARK(BM_FixedWork)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
