@@ -254,6 +254,8 @@ void OrbitSearch::Index(std::size_t i, bool add) {
 }
 
 std::size_t OrbitSearch::WheelSize() const {
+  // The plain search's sets are their own orbits: asked for after every set it drops.
+  if (order_ == 1) return sets_.size();
   std::size_t size = 0;
   for (const Set& s : sets_) size += OrbitOf(s.mask, elements_).size();
   return size;
@@ -261,8 +263,14 @@ std::size_t OrbitSearch::WheelSize() const {
 
 std::vector<PointSet> OrbitSearch::WrittenOut() const {
   std::vector<PointSet> out;
-  for (const Set& s : sets_)
+  out.reserve(sets_.size());
+  for (const Set& s : sets_) {
+    if (order_ == 1) {
+      out.push_back(s.mask);
+      continue;
+    }
     for (PointSet image : OrbitOf(s.mask, elements_)) out.push_back(image);
+  }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
