@@ -258,6 +258,15 @@ bool OrbitCover::Step() {
   const std::uint64_t unmetWeight = unmetWeight_;
   const std::size_t slots = chosen_.size();
   slotGain_.assign(slots, 0);
+  // Of each slot, in slot order: what it alone meets, and the most sets a candidate put in its
+  // place may have.
+  slotAlone_.resize(slots);
+  slotRoom_.resize(slots);
+  for (std::size_t s = 0; s < slots; ++s) {
+    const std::size_t w = weight_[chosen_[s]];
+    slotAlone_[s] = aloneWeightOf_[chosen_[s]];
+    slotRoom_[s] = cap_ == SIZE_MAX ? SIZE_MAX : cap_ + w - std::min(sets_, cap_ + w);
+  }
   // The candidates meeting the subset, or a few of them spread evenly from a random one.
   const bool indexed = !meeterStart_.empty();
   const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
@@ -283,8 +292,8 @@ bool OrbitCover::Step() {
       }
     wordsScanned_ += words_ + slots;
     for (std::size_t s = 0; s < slots; ++s) {
-      if (sets_ - weight_[chosen_[s]] + weight_[c] > cap_) continue;
-      consider(c, s, leftBeside + aloneWeightOf_[chosen_[s]] - slotGain_[s]);
+      const std::uint64_t left = leftBeside + slotAlone_[s] - slotGain_[s];
+      if (left <= least && weight_[c] <= slotRoom_[s]) consider(c, s, left);
     }
   }
   ++steps_;

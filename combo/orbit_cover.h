@@ -111,7 +111,10 @@ class OrbitCover : public WheelEngine {
   std::vector<std::uint32_t> aloneCountOf_;
   std::vector<std::uint64_t> subsetWeight_;
   std::uint64_t unmetWeight_ = 0;     // of the subsets in unmet_
-  std::vector<std::uint64_t> slotGain_;  // for one step: a candidate's gain in each slot
+  // For one step: a candidate's gain in each slot, and what each slot alone meets and the room
+  // a candidate has in its place (see Step).
+  std::vector<std::uint64_t> slotGain_, slotAlone_;
+  std::vector<std::size_t> slotRoom_;
   std::vector<std::uint32_t> unmetMet_;  // for one greedy fill: each candidate's UnmetMetBy
 
   std::vector<PointSet> best_;
