@@ -74,6 +74,11 @@ void OrbitCover::BuildCandidates() {
     });
   }
   IndexMeeters();
+  // Counting down touches every (candidate, subset) pair listed once in a fill; counting again,
+  // every candidate's words for each orbit put in. For t if p with p > t a candidate meets most
+  // subsets and a few orbits make the wheel: there counting again is the quicker.
+  const std::uint64_t puts = WheelLowerBound(g_.v, g_.k, g_.p, g_.t) / order_ + 1;
+  countDownFill_ = !meeterStart_.empty() && meeters_.size() < puts * weight_.size() * words_;
   inWheel_.assign(weight_.size(), false);
   waitUntil_.assign(weight_.size(), 0);
   subsetWeight_.assign(subsets_, 1);
@@ -210,9 +215,9 @@ std::size_t OrbitCover::UnmetMetBy(std::uint32_t candidate) const {
 }
 
 void OrbitCover::FillGreedily(bool perSet) {
-  // Where the candidates meeting each subset are listed, what each meets of the unmet is counted
-  // once and then counted down as the subsets are met, instead of counted again for every put.
-  const bool indexed = !meeterStart_.empty();
+  // What each candidate meets of the unmet is counted once and then counted down as the subsets
+  // are met, or counted again for every put (see countDownFill_).
+  const bool indexed = countDownFill_;
   if (indexed) {
     unmetMet_.resize(weight_.size());
     for (std::uint32_t c = 0; c < weight_.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));

@@ -116,6 +116,7 @@ class OrbitCover : public WheelEngine {
   std::vector<std::uint64_t> slotGain_, slotAlone_;
   std::vector<std::size_t> slotRoom_;
   std::vector<std::uint32_t> unmetMet_;  // for one greedy fill: each candidate's UnmetMetBy
+  bool countDownFill_ = false;           // whether a fill counts unmetMet_ down (see BuildCandidates)
 
   std::vector<PointSet> best_;
   std::vector<std::uint32_t> bestChosen_;  // the candidates of the smallest wheel found
