@@ -47,6 +47,7 @@ class OrbitCover : public WheelEngine {
   bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const {
     return (Meets(candidate)[subset / 64] >> (subset % 64) & 1) != 0;
   }
+  // Calls f(u) for each subset u the candidate meets.
   template <typename F>
   void ForEachMet(std::uint32_t candidate, F&& f) const {
     for (std::size_t w = 0; w < words_; ++w)
@@ -58,6 +59,7 @@ class OrbitCover : public WheelEngine {
   // The weight of the subsets in word w of a bitset, and in both a and b.
   std::uint64_t WeightOfWord(Word bits, std::size_t w) const;
   std::uint64_t WeightOfBoth(const Word* a, const Word* b);
+  // Sets or clears bit u of a bitset over the subsets.
   static void SetBit(std::vector<Word>& bits, std::size_t u, bool on);
   // Subset u becomes, or stops being, met by `candidate` alone.
   void MakeAlone(std::size_t u, std::uint32_t candidate, bool alone);
