@@ -217,8 +217,7 @@ std::size_t OrbitCover::UnmetMetBy(std::uint32_t candidate) const {
 void OrbitCover::FillGreedily(bool perSet) {
   // What each candidate meets of the unmet is counted once and then counted down as the subsets
   // are met, or counted again for every put (see countDownFill_).
-  const bool indexed = countDownFill_;
-  if (indexed) {
+  if (countDownFill_) {
     unmetMet_.resize(weight_.size());
     for (std::uint32_t c = 0; c < weight_.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
   }
@@ -227,7 +226,7 @@ void OrbitCover::FillGreedily(bool perSet) {
     double most = 0;
     for (std::uint32_t c = 0; c < weight_.size(); ++c) {
       if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
-      const std::size_t met = indexed ? unmetMet_[c] : UnmetMetBy(c);
+      const std::size_t met = countDownFill_ ? unmetMet_[c] : UnmetMetBy(c);
       const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
       if (gain > most) {
         most = gain, chosen = c, ties = 1;
@@ -236,7 +235,7 @@ void OrbitCover::FillGreedily(bool perSet) {
       }
     }
     if (most == 0) return;
-    if (indexed)
+    if (countDownFill_)
       ForEachMet(chosen, [&](std::size_t u) {
         if ((unmet_[u / 64] >> (u % 64) & 1) == 0) return;
         for (std::uint32_t m = meeterStart_[u]; m < meeterStart_[u + 1]; ++m) --unmetMet_[meeters_[m]];
