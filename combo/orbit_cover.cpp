@@ -331,7 +331,7 @@ void OrbitCover::WriteOutBest() {
   if (best_.size() == bestSets_) return;
   std::vector<PointSet> wheel;
   for (std::uint32_t c : bestChosen_)
-    for (PointSet image : OrbitOf(firstSet_[c], elements_)) wheel.push_back(image);
+    AppendImages(firstSet_[c], elements_, wheel);
   std::sort(wheel.begin(), wheel.end());
   wheel.erase(std::unique(wheel.begin(), wheel.end()), wheel.end());
   best_ = std::move(wheel);

@@ -269,7 +269,7 @@ std::vector<PointSet> OrbitSearch::WrittenOut() const {
       out.push_back(s.mask);
       continue;
     }
-    for (PointSet image : OrbitOf(s.mask, elements_)) out.push_back(image);
+    AppendImages(s.mask, elements_, out);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -24,13 +24,18 @@ GroupTable GroupElements(int v, const Generators& generators) {
   return elements;
 }
 
-std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements) {
-  std::vector<PointSet> images;
+void AppendImages(PointSet s, const GroupTable& elements, std::vector<PointSet>& out) {
+  const std::vector<int> points = s.Points();
   for (const auto& element : elements) {
     PointSet image;
-    for (int x : s.Points()) image.Add(element[static_cast<std::size_t>(x)]);
-    images.push_back(image);
+    for (int x : points) image.Add(element[static_cast<std::size_t>(x)]);
+    out.push_back(image);
   }
+}
+
+std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements) {
+  std::vector<PointSet> images;
+  AppendImages(s, elements, images);
   std::sort(images.begin(), images.end());
   images.erase(std::unique(images.begin(), images.end()), images.end());
   return images;

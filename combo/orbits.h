@@ -23,6 +23,9 @@ GroupTable GroupElements(int v, const Generators& generators);
 
 // The sets the group makes of s, each once, in ascending order.
 std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements);
+// The sets each element makes of s, repeats included, after those in `out`: for writing out many
+// orbits at once, sorted and each set kept once only at the end.
+void AppendImages(PointSet s, const GroupTable& elements, std::vector<PointSet>& out);
 
 // Colex ranks of ascending subsets of 0..v-1 of up to `largest` numbers: {a0 < a1 < ...} has
 // rank C(a0, 1) + C(a1, 2) + ..., so the r-subsets are numbered 0 .. C(v, r) - 1.
