@@ -7,6 +7,12 @@ server=numora-e2e-$session-$$-0
 starts=0
 cleanup() {
   tmux -L "$server" kill-server 2>/dev/null || true
+  # The program in the terminal can still write in the folder for a moment after its server
+  # goes (the menu saving its settings), which makes one removal find it not empty.
+  for _ in $(seq 25); do
+    rm -rf -- "$work" 2>/dev/null && return 0
+    sleep 0.2
+  done
   rm -rf -- "$work"
 }
 trap cleanup EXIT
