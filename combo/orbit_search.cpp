@@ -264,13 +264,7 @@ std::size_t OrbitSearch::WheelSize() const {
 std::vector<PointSet> OrbitSearch::WrittenOut() const {
   std::vector<PointSet> out;
   out.reserve(sets_.size());
-  for (const Set& s : sets_) {
-    if (order_ == 1) {
-      out.push_back(s.mask);
-      continue;
-    }
-    AppendImages(s.mask, elements_, out);
-  }
+  for (const Set& s : sets_) AppendImages(s.mask, elements_, out);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;

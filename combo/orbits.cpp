@@ -25,10 +25,11 @@ GroupTable GroupElements(int v, const Generators& generators) {
 }
 
 void AppendImages(PointSet s, const GroupTable& elements, std::vector<PointSet>& out) {
-  const std::vector<int> points = s.Points();
   for (const auto& element : elements) {
     PointSet image;
-    for (int x : points) image.Add(element[static_cast<std::size_t>(x)]);
+    for (int w = 0; w < 2; ++w)
+      for (std::uint64_t bits = w ? s.hi : s.lo; bits != 0; bits &= bits - 1)
+        image.Add(element[static_cast<std::size_t>(64 * w + std::countr_zero(bits))]);
     out.push_back(image);
   }
 }
@@ -53,11 +54,7 @@ namespace {
 // The colex ranks of the images of one p-subset under the elements of a group.
 class ImageRanks {
  public:
-  ImageRanks(int v, int p, const ColexRanks& ranks) : v_(v), p_(p), width_(static_cast<std::size_t>(p) + 1), ranks_(ranks) {
-    choose_.resize(static_cast<std::size_t>(v) * width_);
-    for (std::size_t x = 0; x < static_cast<std::size_t>(v); ++x)
-      for (std::size_t j = 0; j < width_; ++j) choose_[x * width_ + j] = ranks.Choose(x, j);
-  }
+  ImageRanks(int v, int p, const ColexRanks& ranks) : v_(v), p_(p), ranks_(ranks) {}
   // Up to 64 numbers an image is ranked from its bits, lowest first, with no sorting: the images
   // of every subset under every element are what listing the orbits costs.
   std::uint64_t Rank(const std::vector<std::uint8_t>& element, const std::array<std::uint8_t, 8>& a) const {
@@ -71,15 +68,13 @@ class ImageRanks {
     for (int j = 0; j < p_; ++j) bits |= std::uint64_t{1} << element[a[static_cast<std::size_t>(j)]];
     std::uint64_t rank = 0;
     for (std::size_t j = 1; bits != 0; ++j, bits &= bits - 1)
-      rank += choose_[static_cast<std::size_t>(std::countr_zero(bits)) * width_ + j];
+      rank += ranks_.Choose(static_cast<std::size_t>(std::countr_zero(bits)), j);
     return rank;
   }
 
  private:
   int v_, p_;
-  std::size_t width_;
   const ColexRanks& ranks_;
-  std::vector<std::uint64_t> choose_;
 };
 
 // Calls f(rank, subset) for every p-subset of 0..v-1 in colex order, so that the ranks come as
