@@ -386,7 +386,7 @@ void OrbitSearch::DropLeastUseful() {
 void OrbitSearch::AimBelow(std::size_t size) {
   if (size < aim_) {
     aim_ = size;
-    fewestUnmet_ = SIZE_MAX;
+    fewestUnmet_ = closest_ = SIZE_MAX;
     lastProgress_ = movesDone_;
   }
 }
@@ -489,6 +489,7 @@ void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
     ++movesDone_;
     temperature_ *= cooling;
     if (temperature_ < kColdest) temperature_ = kHottest;
+    if (size_ < aim_) closest_ = std::min(closest_, unmet_.size());
     if (CountsTowardAim() && unmet_.size() < fewestUnmet_) {
       fewestUnmet_ = unmet_.size();
       lastProgress_ = movesDone_;

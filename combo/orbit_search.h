@@ -58,8 +58,8 @@ class OrbitSearch : public WheelEngine {
   std::size_t GroupOrder() const override { return order_; }
   std::uint64_t MovesDone() const { return movesDone_; }
   std::size_t Unmet() const { return unmet_.size(); }
-  // The fewest subsets left unmet at the present aim.
-  std::size_t FewestUnmet() const override { return fewestUnmet_; }
+  // The fewest subsets left unmet by a wheel below the present aim.
+  std::size_t FewestUnmet() const override { return closest_; }
 
  private:
   struct Set {
@@ -140,7 +140,10 @@ class OrbitSearch : public WheelEngine {
   double temperature_ = kHottest;
   std::uint64_t movesDone_ = 0;
   std::uint64_t lastProgress_ = 0;  // moves done when the unmet count last reached a new low
-  std::size_t fewestUnmet_ = SIZE_MAX;
+  std::size_t fewestUnmet_ = SIZE_MAX;  // since the last new low or restart: tells a stall
+  // The fewest unmet at a wheel below the aim. A covering's search also counts the wheels above
+  // it (see CountsTowardAim), whose few unmet subsets say nothing of how close it comes below.
+  std::size_t closest_ = SIZE_MAX;
   std::size_t aim_ = SIZE_MAX;      // the wheel being searched must be smaller than this
   std::vector<std::uint32_t> stamp_;
   std::uint32_t epoch_ = 0;

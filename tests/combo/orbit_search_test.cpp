@@ -6,15 +6,23 @@
 namespace numora::combo {
 namespace {
 
-TEST(OrbitSearch, RestartsKeepHowCloseItCameBelowTheAim) {
-  // 3 if 4 on 12 numbers in sets of five: the search stalls above the lower bound and restarts
-  // from fresh greedy wheels, which are larger than its aim and meet every subset. The fewest
-  // subsets left unmet must stay those of the wheels below the aim.
-  const Guarantee g{12, 5, 4, 3};
-  OrbitSearch search(g, {}, 3);
+struct CloseCase {
+  Guarantee g;
+  std::uint64_t moves;  // a turn, many of them a stall and a restart
+};
+
+class RestartsKeepHowClose : public ::testing::TestWithParam<CloseCase> {};
+
+// The search stalls above the lower bound and restarts from fresh greedy wheels, which are larger
+// than its aim and meet every subset; a covering's search also goes on counting its unmet
+// subsets above the aim to see its stalls. The fewest left unmet it reports (what the portfolio
+// ranks its searches by) must stay those of the wheels below the aim.
+TEST_P(RestartsKeepHowClose, FewestUnmetCountsOnlyWheelsBelowTheAim) {
+  const CloseCase& c = GetParam();
+  OrbitSearch search(c.g, {}, 3);
   search.Start();
   for (int round = 0; round < 8; ++round) {
-    search.Run(100'000, 0);
+    search.Run(c.moves, 0);
     ASSERT_GT(search.BestSize(), 0U);
     // Nothing left unmet at the aim would have been a wheel smaller than the best.
     if (search.Unmet() > 0) {
@@ -22,6 +30,10 @@ TEST(OrbitSearch, RestartsKeepHowCloseItCameBelowTheAim) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OrbitSearch, RestartsKeepHowClose,
+                         ::testing::Values(CloseCase{{12, 5, 4, 3}, 100'000},    // 3 if 4
+                                           CloseCase{{13, 5, 3, 3}, 250'000}));  // 3 if 3
 
 }  // namespace
 }  // namespace numora::combo
