@@ -352,16 +352,21 @@ void OrbitCover::Restart() {
 
 void OrbitCover::Start() {
   if (!built_) BuildCandidates();
-  Restart();
-  RecordIfSmaller();
+  // Both ways of filling, the better kept: which one suits a group differs, and one start found
+  // 6696 sets where the other found 6975 (4 if 4 on 31 numbers in sets of five). The search goes
+  // on from the second.
+  ++restarts_;
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    RecordIfSmaller();
+  }
   WriteOutBest();
 }
 
 void OrbitCover::AimBelow(std::size_t size) {
   if (size == 0 || size - 1 >= cap_) return;
   cap_ = size - 1;
-  fewestUnmet_ = SIZE_MAX;
-  lastProgress_ = steps_;
+  closest_ = SIZE_MAX;
   if (built_) FitUnderCap();
 }
 
@@ -379,6 +384,8 @@ void OrbitCover::RunSteps(std::uint64_t moves, std::uint64_t floor) {
       RecordIfSmaller();
       if (bestSets_ <= floor) return;
       AimBelow(bestSets_);
+      fewestUnmet_ = SIZE_MAX;
+      lastProgress_ = steps_;
       if (UnmetCount() == 0) return;  // nothing left to take out
       continue;
     }
@@ -387,6 +394,7 @@ void OrbitCover::RunSteps(std::uint64_t moves, std::uint64_t floor) {
     // A step counts each candidate it looks at and each word it scans weighing them.
     work += lookedAt_ + (wordsScanned_ - before);
     const std::size_t unmet = UnmetCount();
+    closest_ = std::min(closest_, unmet);
     if (unmet < fewestUnmet_) {
       fewestUnmet_ = unmet;
       lastProgress_ = steps_;

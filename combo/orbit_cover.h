@@ -37,7 +37,7 @@ class OrbitCover : public WheelEngine {
   void AimBelow(std::size_t size) override;
   const std::vector<PointSet>& Best() const override { return best_; }
   std::size_t GroupOrder() const override { return order_; }
-  std::size_t FewestUnmet() const override { return fewestUnmet_; }
+  std::size_t FewestUnmet() const override { return closest_; }
 
  private:
   using Word = std::uint64_t;
@@ -126,7 +126,12 @@ class OrbitCover : public WheelEngine {
   std::uint64_t steps_ = 0, lastProgress_ = 0, restarts_ = 0;
   std::uint64_t wordsScanned_ = 0;  // the work done, counted so that it is the same everywhere
   std::uint32_t lookedAt_ = 0;      // candidates the last step looked at
+  // The fewest unmet since the last restart or wheel of its own: no new low for long is a stall.
+  // A lower cap from a wheel found elsewhere leaves it be, or each wheel found elsewhere (many
+  // one below the other while the plain search drops sets from a large wheel) would keep the
+  // search from ever restarting.
   std::size_t fewestUnmet_ = SIZE_MAX;
+  std::size_t closest_ = SIZE_MAX;  // the fewest unmet under the present cap
   bool built_ = false;
   Random random_;
 };
