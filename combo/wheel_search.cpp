@@ -29,11 +29,16 @@ constexpr int kMostNumbersDropped = 4;
 // the smallest wherever its group suits the pool, and its distance from a smaller one (a few
 // orbits, each many subsets) ranks it below searches that move single numbers.
 constexpr int kCoverTurns = 2;
-// Turns more each round for the two searches closest to a wheel smaller than the best, and for
-// the search that found the best. With thirty to fifty searches on a pool these decide much:
-// 3 and 3 left them behind (geometric mean of size/record over the wheels of 10 to 32 numbers,
-// 3 if 3 and 4 if 4 in sets of five to seven in 10 s: 1.045 against 1.041).
+// Turns more each round for the searches closest to a wheel smaller than the best, and for the
+// search that found the best. With thirty to eighty searches on a pool these decide much: 3 and
+// 3 left them behind (geometric mean of size/record over the wheels of 10 to 32 numbers, 3 if 3
+// and 4 if 4 in sets of five to seven in 10 s: 1.045 against 1.041). The three closest have a
+// sixth of the round each, at least kCloseTurns: a cover under a small group can need a hundred
+// turns or more (4 if 4 on 16 numbers in sets of seven: alone, one under shifts of blocks of
+// three comes to 76 sets, the best known, in about a hundred, where a round had given it two
+// among seventy-seven searches).
 constexpr int kCloseTurns = 6;
+constexpr std::size_t kCloseSearches = 3, kCloseShare = 6;
 constexpr int kHolderTurns = 8;
 // Fixed numbers of the groups only the covers search: with a few more fixed the orbits of a good
 // wheel are often fewer and shorter (3 if 3 on 28 numbers: 190 sets under the shift of 24).
@@ -54,12 +59,14 @@ constexpr int kFewestAffinePoints = 7;
 // bound, in two); after these rounds they have more only while among the best searches.
 constexpr std::size_t kBriefRounds = 4;
 // A joined search (two smaller wheels searched, then joined) has a turn for every three of the
-// others' each round while its wheel is within a twentieth of the best, and in the first three
+// others' each round while its wheel is within a twentieth of the best, and in the first five
 // rounds, while the smaller wheels come down; else one a round. With more it takes too many turns
-// where it does not lead; with a share throughout, likewise.
+// where it does not lead; with a share throughout, likewise. Three first rounds were too few
+// where a round is long: 3 if 3 on 25 numbers in sets of seven has four rounds in ten seconds,
+// and its joined search jumps from 107 sets to 88 after some 300 turns of its own.
 constexpr std::size_t kJoinedTurnsOnce = 3;
 constexpr std::size_t kJoinedLead = 20;
-constexpr std::size_t kJoinedTrialRounds = 3;
+constexpr std::size_t kJoinedTrialRounds = 5;
 // Wheels in sets of more numbers than this are not searched to derive others from.
 constexpr int kMostDerivedSetSize = 7;
 // Multipliers of the shift of up to this order: larger groups of them leave too few orbits.
@@ -654,8 +661,8 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
 }
 
 void WheelSearch::PlanRound() {
-  // Every search has a turn each round (a cover more, see kIcosahedronTurns); the two closest to
-  // a wheel smaller than the best (the fewest subsets left unmet, each orbit counted with its
+  // Every search has a turn each round (a cover more, see kIcosahedronTurns); the three closest
+  // to a wheel smaller than the best (the fewest subsets left unmet, each orbit counted with its
   // length) have more.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
@@ -677,8 +684,9 @@ void WheelSearch::PlanRound() {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   // The joined search has its own share; the plain search goes on from its wheels.
   order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || IsFoot(i); }), order.end());
-  for (std::size_t r = 0; r < order.size() && r < 2; ++r)
-    for (int extra = 0; extra < kCloseTurns; ++extra) schedule_.push_back(order[r]);
+  const std::size_t closeTurns = std::max<std::size_t>(kCloseTurns, schedule_.size() / kCloseShare);
+  for (std::size_t r = 0; r < order.size() && r < kCloseSearches; ++r)
+    for (std::size_t extra = 0; extra < closeTurns; ++extra) schedule_.push_back(order[r]);
   // The search whose wheel is the best goes on below it with more still (the plain search, which
   // took it over, for a joined wheel).
   if (holder_ != kNoEngine)
