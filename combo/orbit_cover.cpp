@@ -352,9 +352,9 @@ void OrbitCover::Restart() {
 
 void OrbitCover::Start() {
   if (!built_) BuildCandidates();
-  // Both ways of filling, the better kept: which one suits a group differs, and one start found
-  // 6696 sets where the other found 6975 (4 if 4 on 31 numbers in sets of five). The search goes
-  // on from the second.
+  // Two starts, one each way of filling, the smaller kept: first wheels vary widely (4 if 4 on 31
+  // numbers in sets of five, one group: 6975, 7626 and 6696 sets on three starts), and which way
+  // suits a group differs. The search goes on from the second.
   ++restarts_;
   for (int start = 0; start < 2; ++start) {
     Restart();
