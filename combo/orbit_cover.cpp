@@ -237,7 +237,7 @@ void OrbitCover::FillGreedily(bool perSet) {
     if (most == 0) return;
     if (countDownFill_)
       ForEachMet(chosen, [&](std::size_t u) {
-        if ((unmet_[u / 64] >> (u % 64) & 1) == 0) return;
+        if (!HasBit(unmet_.data(), u)) return;
         for (std::uint32_t m = meeterStart_[u]; m < meeterStart_[u + 1]; ++m) --unmetMet_[meeters_[m]];
       });
     Put(chosen);
@@ -354,7 +354,8 @@ void OrbitCover::Start() {
   if (!built_) BuildCandidates();
   // Two starts, one each way of filling, the smaller kept: first wheels vary widely (4 if 4 on 31
   // numbers in sets of five, one group: 6975, 7626 and 6696 sets on three starts), and which way
-  // suits a group differs. The search goes on from the second.
+  // suits a group differs. The search goes on from the second, the way a single start used to
+  // fill: the count of restarts, which chooses the way, is stepped once more first.
   ++restarts_;
   for (int start = 0; start < 2; ++start) {
     Restart();

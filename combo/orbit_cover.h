@@ -44,9 +44,7 @@ class OrbitCover : public WheelEngine {
   void BuildCandidates();
   void IndexMeeters();
   const Word* Meets(std::uint32_t candidate) const { return &meets_[candidate * words_]; }
-  bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const {
-    return (Meets(candidate)[subset / 64] >> (subset % 64) & 1) != 0;
-  }
+  bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const { return HasBit(Meets(candidate), subset); }
   // Calls f(u) for each subset u the candidate meets.
   template <typename F>
   void ForEachMet(std::uint32_t candidate, F&& f) const {
@@ -59,7 +57,8 @@ class OrbitCover : public WheelEngine {
   // The weight of the subsets in word w of a bitset, and in both a and b.
   std::uint64_t WeightOfWord(Word bits, std::size_t w) const;
   std::uint64_t WeightOfBoth(const Word* a, const Word* b);
-  // Sets or clears bit u of a bitset over the subsets.
+  // Reads, or sets or clears, bit u of a bitset over the subsets.
+  static bool HasBit(const Word* bits, std::size_t u) { return (bits[u / 64] >> (u % 64) & 1) != 0; }
   static void SetBit(std::vector<Word>& bits, std::size_t u, bool on);
   // Subset u becomes, or stops being, met by `candidate` alone.
   void MakeAlone(std::size_t u, std::uint32_t candidate, bool alone);
