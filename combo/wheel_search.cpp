@@ -682,8 +682,10 @@ void WheelSearch::PlanRound() {
     return std::pair(unmet, e.BestSize());
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-  // The joined search has its own share; the plain search goes on from its wheels.
-  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || IsFoot(i); }), order.end());
+  // The joined search has its own share; the plain search goes on from its wheels. A search
+  // for wider sets, or a ladder's foot, counts what it leaves unmet under its own cap, which
+  // says nothing of how close it comes to a smaller wheel here.
+  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || groups_[i].derived || IsFoot(i); }), order.end());
   const std::size_t closeTurns = std::max<std::size_t>(kCloseTurns, schedule_.size() / kCloseShare);
   for (std::size_t r = 0; r < order.size() && r < kCloseSearches; ++r)
     for (std::size_t extra = 0; extra < closeTurns; ++extra) schedule_.push_back(order[r]);
