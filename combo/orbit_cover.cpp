@@ -21,8 +21,13 @@ constexpr std::uint64_t kMostMeeters = 4'000'000;
 // candidate for each orbit it puts in, and a small group of a large wheel puts in many.
 constexpr std::uint64_t kMostStartWords = 200'000'000;
 // Bitset words scanned that count as one move of the plain search, so that a turn of either
-// takes about as long.
-constexpr std::uint64_t kWordsPerMove = 300;
+// takes about as long. Three hundred made a cover's turn take three to four times a plain one
+// where few words hold the subsets (3 if 3 on 28 numbers in sets of seven: 10 ms against 2.5),
+// so the thirty to eighty covers of a pool took most of the ten seconds from the searches
+// that lead there; at a hundred the wheels came out smaller (geometric mean of size/record over
+// the wheels of 10 to 32 numbers, 3 if 3 and 4 if 4 in sets of five to seven, eight seeds:
+// 1.0227 against 1.0244).
+constexpr std::uint64_t kWordsPerMove = 100;
 // Steps without a new low of unmet subsets before the search starts again: for t if p with
 // p > t far fewer, since there a fresh greedy wheel is often the smallest the group allows.
 constexpr std::uint64_t kStallSteps = 2'000;

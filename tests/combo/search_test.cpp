@@ -299,7 +299,7 @@ TEST(Search, RotationsOfAnIcosahedron) {
     return OrbitSizes(22, generators) == std::vector<int>{1, 6, 15};
   });
   ASSERT_NE(axes, groups.end());
-  const auto wheel = CoverDownTo(g, *axes, 1, 583, 100);
+  const auto wheel = CoverDownTo(g, *axes, 1, 583, 300);
   EXPECT_LE(wheel.size(), 583u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
