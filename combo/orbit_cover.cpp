@@ -26,7 +26,8 @@ constexpr std::uint64_t kMostStartWords = 200'000'000;
 // so the thirty to eighty covers of a pool took most of the ten seconds from the searches
 // that lead there; at a hundred the wheels came out smaller (geometric mean of size/record over
 // the wheels of 10 to 32 numbers, 3 if 3 and 4 if 4 in sets of five to seven, eight seeds:
-// 1.0227 against 1.0244).
+// 1.0227 against 1.0244). The counts of a cover's turns that the wheel search's comments quote
+// were measured at three hundred: they stand for three times as many now.
 constexpr std::uint64_t kWordsPerMove = 100;
 // Steps without a new low of unmet subsets before the search starts again: for t if p with
 // p > t far fewer, since there a fresh greedy wheel is often the smallest the group allows.
