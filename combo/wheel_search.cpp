@@ -653,8 +653,7 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   best_ = wheel;
   holder_ = from;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    // A search for wider sets, or a ladder's foot, has wheels of other sizes: it aims at its own.
-    if (i == from || !started_[i] || groups_[i].derived || IsFoot(i)) continue;
+    if (i == from || !started_[i] || AimsAtItsOwn(i)) continue;
     if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
     engines_[i]->AimBelow(best_.size());
   }
@@ -664,9 +663,10 @@ void WheelSearch::PlanRound() {
   // Every search has a turn each round (a cover more, see kIcosahedronTurns); the three closest
   // to a wheel smaller than the best (the fewest subsets left unmet, each orbit counted with its
   // length) have more.
+  // The joined search has its own share; the plain search goes on from its wheels.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
-    if (started_[i]) order.push_back(i);
+    if (started_[i] && !groups_[i].joined && !AimsAtItsOwn(i)) order.push_back(i);
     if (groups_[i].brief && rounds_ >= kBriefRounds) continue;
     const int turns = groups_[i].turns > 0 ? groups_[i].turns : groups_[i].cover ? kCoverTurns : 1;
     for (int turn = 0; turn < turns; ++turn) schedule_.push_back(i);
@@ -682,10 +682,6 @@ void WheelSearch::PlanRound() {
     return std::pair(unmet, e.BestSize());
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-  // The joined search has its own share; the plain search goes on from its wheels. A search
-  // for wider sets, or a ladder's foot, counts what it leaves unmet under its own cap, which
-  // says nothing of how close it comes to a smaller wheel here.
-  order.erase(std::remove_if(order.begin(), order.end(), [&](std::size_t i) { return groups_[i].joined || groups_[i].derived || IsFoot(i); }), order.end());
   const std::size_t closeTurns = std::max<std::size_t>(kCloseTurns, schedule_.size() / kCloseShare);
   for (std::size_t r = 0; r < order.size() && r < kCloseSearches; ++r)
     for (std::size_t extra = 0; extra < closeTurns; ++extra) schedule_.push_back(order[r]);
@@ -746,7 +742,7 @@ void WheelSearch::StepDirect() {
   if (starting) {
     StartEngine(i);
     if (i == 0 && !best_.empty()) Moving(0).Load(best_);
-    if (!best_.empty() && !groups_[i].derived && !IsFoot(i)) engines_[i]->AimBelow(best_.size());
+    if (!best_.empty() && !AimsAtItsOwn(i)) engines_[i]->AimBelow(best_.size());
   }
   WheelEngine& engine = *engines_[i];
   // A wider search's greedy start is already a wheel to narrow.

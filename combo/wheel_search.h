@@ -120,6 +120,10 @@ class WheelSearch {
   void StartLadderIfFound(std::size_t foot);
   // Whether search i looks for a ladder's foot, and the lower bound of that foot's pool.
   bool IsFoot(std::size_t i) const { return groups_[i].widerBy < 0; }
+  // Whether search i has wheels of other sizes than ours, and so aims at its own and is not
+  // ranked by how close it comes to a smaller wheel here: a search for wider sets, whose wheel's
+  // sets through one number make ours, or a ladder's foot.
+  bool AimsAtItsOwn(std::size_t i) const { return groups_[i].derived || IsFoot(i); }
   std::uint64_t FootBound(std::size_t foot) const;
 
   Guarantee g_;
