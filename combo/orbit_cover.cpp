@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <map>
+#include <mutex>
 
 #include "combo/combinatorics.h"
 
@@ -58,64 +60,107 @@ OrbitCover::OrbitCover(const Guarantee& g, const Generators& generators, std::ui
   order_ = elements_.size();
 }
 
-void OrbitCover::BuildCandidates() {
-  built_ = true;
-  const ColexRanks ranks(g_.v, std::max(g_.k, g_.p));
-  const SubsetOrbits orbits = ListSubsetOrbits(g_.v, g_.p, elements_, ranks);
-  subsets_ = orbits.representative.size();
-  words_ = (subsets_ + 63) / 64;
+OrbitCover::Tables OrbitCover::BuildTables(const Guarantee& g, const GroupTable& elements) {
+  Tables tables;
+  const ColexRanks ranks(g.v, std::max(g.k, g.p));
+  const SubsetOrbits orbits = ListSubsetOrbits(g.v, g.p, elements, ranks);
+  tables.subsets = orbits.representative.size();
+  tables.words = (tables.subsets + 63) / 64;
   // The orbits of the k-sets, each with the subsets its first set meets.
-  const SetOrbits sets = ListSetOrbits(g_.v, g_.k, elements_, ranks);
-  weight_ = sets.size;
-  meets_.assign(sets.representative.size() * words_, 0);
+  const SetOrbits sets = ListSetOrbits(g.v, g.k, elements, ranks);
+  tables.weight = sets.size;
+  tables.meets.assign(sets.representative.size() * tables.words, 0);
   for (std::size_t c = 0; c < sets.representative.size(); ++c) {
     const std::array<std::uint8_t, 8>& a = sets.representative[c];
     PointSet first;
-    for (int j = 0; j < g_.k; ++j) first.Add(a[static_cast<std::size_t>(j)]);
-    firstSet_.push_back(first);
-    Word* bits = &meets_[c * words_];
-    ForEachSubsetMet(g_.v, a.data(), g_.k, g_.p, g_.t, [&](const std::uint8_t* subset) {
-      const std::uint32_t orbit = orbits.orbitOf[ranks.Rank(subset, g_.p)];
+    for (int j = 0; j < g.k; ++j) first.Add(a[static_cast<std::size_t>(j)]);
+    tables.firstSet.push_back(first);
+    Word* bits = &tables.meets[c * tables.words];
+    const auto mark = [&](std::uint64_t rank) {
+      const std::uint32_t orbit = orbits.orbitOf[rank];
       bits[orbit / 64] |= Word{1} << (orbit % 64);
+    };
+    if (g.p != g.t) {
+      ForEachSubsetMet(g.v, a.data(), g.k, g.p, g.t, [&](const std::uint8_t* subset) { mark(ranks.Rank(subset, g.p)); });
+      continue;
+    }
+    // For t if t the subsets a set meets are its own t-subsets, each ranked from what its numbers
+    // add in each place, with no copying or sorting: listed for every candidate of every cover,
+    // they are more than the pool's sets wherever the group is smaller than a set's t-subsets.
+    std::array<std::array<std::uint64_t, 8>, 8> part{};  // part[j][i]: C(a[j], i + 1)
+    for (std::size_t j = 0; j < static_cast<std::size_t>(g.k); ++j)
+      for (std::size_t i = 0; i < static_cast<std::size_t>(g.p); ++i) part[j][i] = ranks.Choose(a[j], i + 1);
+    ForEachCombination(g.k, g.p, [&](const int* chosen) {
+      std::uint64_t rank = 0;
+      for (int i = 0; i < g.p; ++i) rank += part[static_cast<std::size_t>(chosen[i])][static_cast<std::size_t>(i)];
+      mark(rank);
     });
   }
-  IndexMeeters();
+  IndexMeeters(tables);
+  return tables;
+}
+
+std::shared_ptr<const OrbitCover::Tables> OrbitCover::SharedTables(const Guarantee& g, const GroupTable& elements) {
+  // Held only while some cover holds them. The same group from the same generators lists its
+  // elements in the same order, which is all the key needs to match.
+  using Key = std::pair<std::array<int, 4>, GroupTable>;
+  static std::mutex mutex;
+  static std::map<Key, std::weak_ptr<const Tables>> built;
+  Key key{{g.v, g.k, g.p, g.t}, elements};
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto it = built.find(key); it != built.end())
+      if (std::shared_ptr<const Tables> tables = it->second.lock()) return tables;
+  }
+  auto tables = std::make_shared<const Tables>(BuildTables(g, elements));
+  const std::lock_guard lock(mutex);
+  std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
+  built[std::move(key)] = tables;
+  return tables;
+}
+
+void OrbitCover::BuildCandidates() {
+  built_ = true;
+  tables_ = SharedTables(g_, elements_);
+  subsets_ = tables_->subsets;
+  words_ = tables_->words;
+  const std::size_t candidates = tables_->weight.size();
   // Counting down touches every (candidate, subset) pair listed once in a fill; counting again,
   // every candidate's words for each orbit put in. For t if p with p > t a candidate meets most
   // subsets and a few orbits make the wheel: there counting again is the quicker.
   const std::uint64_t puts = WheelLowerBound(g_.v, g_.k, g_.p, g_.t) / order_ + 1;
-  countDownFill_ = !meeterStart_.empty() && meeters_.size() < puts * weight_.size() * words_;
-  inWheel_.assign(weight_.size(), false);
-  waitUntil_.assign(weight_.size(), 0);
+  countDownFill_ = !tables_->meeterStart.empty() && tables_->meeters.size() < puts * candidates * words_;
+  inWheel_.assign(candidates, false);
+  waitUntil_.assign(candidates, 0);
   subsetWeight_.assign(subsets_, 1);
   meetCount_.assign(subsets_, 0);
   meetXor_.assign(subsets_, 0);
-  slotOf_.assign(weight_.size(), 0);
-  aloneWeightOf_.assign(weight_.size(), 0);
-  aloneCountOf_.assign(weight_.size(), 0);
+  slotOf_.assign(candidates, 0);
+  aloneWeightOf_.assign(candidates, 0);
+  aloneCountOf_.assign(candidates, 0);
   aloneAny_.assign(words_, 0);
   unmet_.assign(words_, ~Word{0});
   if (subsets_ % 64 != 0) unmet_[words_ - 1] = (Word{1} << (subsets_ % 64)) - 1;
   unmetWeight_ = subsets_;
 }
 
-void OrbitCover::IndexMeeters() {
+void OrbitCover::IndexMeeters(Tables& tables) {
   std::uint64_t pairs = 0;
-  for (Word w : meets_) pairs += static_cast<std::uint64_t>(std::popcount(w));
+  for (Word w : tables.meets) pairs += static_cast<std::uint64_t>(std::popcount(w));
   // Listed in 16 bits: short orbits can make the candidates more than the sets over the order.
-  if (pairs > kMostMeeters || weight_.size() > 65'536) return;
-  meeterStart_.assign(subsets_ + 1, 0);
+  if (pairs > kMostMeeters || tables.weight.size() > 65'536) return;
+  tables.meeterStart.assign(tables.subsets + 1, 0);
   const auto forEachPair = [&](auto&& f) {
-    for (std::uint32_t c = 0; c < weight_.size(); ++c)
-      for (std::size_t w = 0; w < words_; ++w)
-        for (Word bits = Meets(c)[w]; bits != 0; bits &= bits - 1)
+    for (std::uint32_t c = 0; c < tables.weight.size(); ++c)
+      for (std::size_t w = 0; w < tables.words; ++w)
+        for (Word bits = tables.meets[c * tables.words + w]; bits != 0; bits &= bits - 1)
           f(c, w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
   };
-  forEachPair([&](std::uint32_t, std::size_t u) { ++meeterStart_[u + 1]; });
-  for (std::size_t u = 0; u < subsets_; ++u) meeterStart_[u + 1] += meeterStart_[u];
-  meeters_.resize(pairs);
-  std::vector<std::uint32_t> next(meeterStart_.begin(), meeterStart_.end() - 1);
-  forEachPair([&](std::uint32_t c, std::size_t u) { meeters_[next[u]++] = static_cast<std::uint16_t>(c); });
+  forEachPair([&](std::uint32_t, std::size_t u) { ++tables.meeterStart[u + 1]; });
+  for (std::size_t u = 0; u < tables.subsets; ++u) tables.meeterStart[u + 1] += tables.meeterStart[u];
+  tables.meeters.resize(pairs);
+  std::vector<std::uint32_t> next(tables.meeterStart.begin(), tables.meeterStart.end() - 1);
+  forEachPair([&](std::uint32_t c, std::size_t u) { tables.meeters[next[u]++] = static_cast<std::uint16_t>(c); });
 }
 
 std::size_t OrbitCover::UnmetCount() const {
@@ -165,7 +210,7 @@ void OrbitCover::Put(std::uint32_t candidate) {
   slotOf_[candidate] = static_cast<std::uint32_t>(chosen_.size());
   chosen_.push_back(candidate);
   inWheel_[candidate] = true;
-  sets_ += weight_[candidate];
+  sets_ += tables_->weight[candidate];
   ForEachMet(candidate, [&](std::size_t u) {
     const std::uint32_t other = meetXor_[u];  // the one candidate meeting it, if one
     meetXor_[u] ^= candidate;
@@ -182,7 +227,7 @@ void OrbitCover::Put(std::uint32_t candidate) {
 void OrbitCover::TakeOut(std::size_t slot) {
   const std::uint32_t candidate = chosen_[slot];
   inWheel_[candidate] = false;
-  sets_ -= weight_[candidate];
+  sets_ -= tables_->weight[candidate];
   chosen_[slot] = chosen_.back();
   slotOf_[chosen_[slot]] = static_cast<std::uint32_t>(slot);
   chosen_.pop_back();
@@ -224,16 +269,16 @@ void OrbitCover::FillGreedily(bool perSet) {
   // What each candidate meets of the unmet is counted once and then counted down as the subsets
   // are met, or counted again for every put (see countDownFill_).
   if (countDownFill_) {
-    unmetMet_.resize(weight_.size());
-    for (std::uint32_t c = 0; c < weight_.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
+    unmetMet_.resize(tables_->weight.size());
+    for (std::uint32_t c = 0; c < tables_->weight.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
   }
   while (true) {
     std::uint32_t chosen = 0, ties = 0;
     double most = 0;
-    for (std::uint32_t c = 0; c < weight_.size(); ++c) {
-      if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + weight_[c] > cap_)) continue;
+    for (std::uint32_t c = 0; c < tables_->weight.size(); ++c) {
+      if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + tables_->weight[c] > cap_)) continue;
       const std::size_t met = countDownFill_ ? unmetMet_[c] : UnmetMetBy(c);
-      const double gain = perSet ? static_cast<double>(met) / weight_[c] : static_cast<double>(met);
+      const double gain = perSet ? static_cast<double>(met) / tables_->weight[c] : static_cast<double>(met);
       if (gain > most) {
         most = gain, chosen = c, ties = 1;
       } else if (gain == most && most > 0 && random_.Below(++ties) == 0) {
@@ -244,7 +289,7 @@ void OrbitCover::FillGreedily(bool perSet) {
     if (countDownFill_)
       ForEachMet(chosen, [&](std::size_t u) {
         if (!HasBit(unmet_.data(), u)) return;
-        for (std::uint32_t m = meeterStart_[u]; m < meeterStart_[u + 1]; ++m) --unmetMet_[meeters_[m]];
+        for (std::uint32_t m = tables_->meeterStart[u]; m < tables_->meeterStart[u + 1]; ++m) --unmetMet_[tables_->meeters[m]];
       });
     Put(chosen);
   }
@@ -273,25 +318,25 @@ bool OrbitCover::Step() {
   slotAlone_.resize(slots);
   slotRoom_.resize(slots);
   for (std::size_t s = 0; s < slots; ++s) {
-    const std::size_t w = weight_[chosen_[s]];
+    const std::size_t w = tables_->weight[chosen_[s]];
     slotAlone_[s] = aloneWeightOf_[chosen_[s]];
     slotRoom_[s] = cap_ == SIZE_MAX ? SIZE_MAX : cap_ + w - std::min(sets_, cap_ + w);
   }
   // The candidates meeting the subset, or a few of them spread evenly from a random one.
-  const bool indexed = !meeterStart_.empty();
-  const std::uint32_t first = indexed ? meeterStart_[subset] : 0;
-  const std::uint32_t span = (indexed ? meeterStart_[subset + 1] : static_cast<std::uint32_t>(weight_.size())) - first;
+  const bool indexed = !tables_->meeterStart.empty();
+  const std::uint32_t first = indexed ? tables_->meeterStart[subset] : 0;
+  const std::uint32_t span = (indexed ? tables_->meeterStart[subset + 1] : static_cast<std::uint32_t>(tables_->weight.size())) - first;
   const bool sampled = indexed && span > kMostWeighed;
   const std::uint32_t stride = sampled ? span / kMostWeighed : 1;
   const std::uint32_t offset = sampled ? random_.Below(span) : 0;
   lookedAt_ = sampled ? kMostWeighed : span;
   for (std::uint32_t i = 0; i < lookedAt_; ++i) {
     const std::uint32_t m = first + (sampled ? (offset + i * stride) % span : i);
-    const std::uint32_t c = indexed ? std::uint32_t{meeters_[m]} : m;
+    const std::uint32_t c = indexed ? std::uint32_t{tables_->meeters[m]} : m;
     if ((!indexed && !MeetsSubset(c, subset)) || inWheel_[c] || waitUntil_[c] > steps_) continue;
     const Word* meets = Meets(c);
     const std::uint64_t leftBeside = unmetWeight - WeightOfBoth(unmet_.data(), meets);
-    if (sets_ + weight_[c] <= cap_) consider(c, SIZE_MAX, leftBeside);
+    if (sets_ + tables_->weight[c] <= cap_) consider(c, SIZE_MAX, leftBeside);
     if (leftBeside > least) continue;  // in place of any slot it leaves more still
     // What it meets of each slot's own subsets, in one pass over those it meets.
     std::fill(slotGain_.begin(), slotGain_.end(), 0);
@@ -303,7 +348,7 @@ bool OrbitCover::Step() {
     wordsScanned_ += words_ + slots;
     for (std::size_t s = 0; s < slots; ++s) {
       const std::uint64_t left = leftBeside + slotAlone_[s] - slotGain_[s];
-      if (left <= least && weight_[c] <= slotRoom_[s]) consider(c, s, left);
+      if (left <= least && tables_->weight[c] <= slotRoom_[s]) consider(c, s, left);
     }
   }
   ++steps_;
@@ -337,7 +382,7 @@ void OrbitCover::WriteOutBest() {
   if (best_.size() == bestSets_) return;
   std::vector<PointSet> wheel;
   for (std::uint32_t c : bestChosen_)
-    AppendImages(firstSet_[c], elements_, wheel);
+    AppendImages(tables_->firstSet[c], elements_, wheel);
   std::sort(wheel.begin(), wheel.end());
   wheel.erase(std::unique(wheel.begin(), wheel.end()), wheel.end());
   best_ = std::move(wheel);
@@ -349,8 +394,8 @@ void OrbitCover::Restart() {
   std::fill(subsetWeight_.begin(), subsetWeight_.end(), 1);
   unmetWeight_ = subsets_;
   // One candidate at random first, so that each start goes its own way.
-  const std::uint32_t first = random_.Below(static_cast<std::uint32_t>(weight_.size()));
-  if (cap_ == SIZE_MAX || weight_[first] <= cap_) Put(first);
+  const std::uint32_t first = random_.Below(static_cast<std::uint32_t>(tables_->weight.size()));
+  if (cap_ == SIZE_MAX || tables_->weight[first] <= cap_) Put(first);
   FillGreedily(++restarts_ % 2 == 0);
   lastProgress_ = steps_;
   fewestUnmet_ = SIZE_MAX;

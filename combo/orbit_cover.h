@@ -15,6 +15,7 @@
 // search out of its dead ends. A wheel found is recorded and the cap goes below it.
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "combo/orbit_search.h"
@@ -41,9 +42,28 @@ class OrbitCover : public WheelEngine {
 
  private:
   using Word = std::uint64_t;
+  // What the search is made of and never changes: the orbits of the group as candidates and
+  // subsets. Covers of the same group and guarantee share them, built once: the searches of a
+  // few numbers more or fewer and a joined search's smaller wheels search some of the same groups
+  // on the same pools (3 if 3 on 29 numbers in sets of seven: one cover in six), and building
+  // took a third to a half of the ten seconds on the largest pools.
+  struct Tables {
+    std::size_t subsets = 0;  // orbits of p-subsets
+    std::size_t words = 0;    // words of a bitset over them
+    std::vector<Word> meets;  // candidate c's bitset at c * words
+    std::vector<std::uint32_t> weight;  // sets in each candidate's orbit
+    // The candidates meeting subset u, ascending, at meeterStart[u] .. meeterStart[u + 1] - 1 of
+    // meeters; empty where they would take too much room (each candidate meeting most subsets) or
+    // the candidates are too many to number in 16 bits.
+    std::vector<std::uint32_t> meeterStart;
+    std::vector<std::uint16_t> meeters;
+    std::vector<PointSet> firstSet;
+  };
+  static std::shared_ptr<const Tables> SharedTables(const Guarantee& g, const GroupTable& elements);
+  static Tables BuildTables(const Guarantee& g, const GroupTable& elements);
+  static void IndexMeeters(Tables& tables);
   void BuildCandidates();
-  void IndexMeeters();
-  const Word* Meets(std::uint32_t candidate) const { return &meets_[candidate * words_]; }
+  const Word* Meets(std::uint32_t candidate) const { return &tables_->meets[candidate * words_]; }
   bool MeetsSubset(std::uint32_t candidate, std::uint32_t subset) const { return HasBit(Meets(candidate), subset); }
   // Calls f(u) for each subset u the candidate meets.
   template <typename F>
@@ -85,16 +105,9 @@ class OrbitCover : public WheelEngine {
   Guarantee g_;
   std::size_t order_ = 1;
   GroupTable elements_;
-  std::size_t subsets_ = 0;  // orbits of p-subsets
-  std::size_t words_ = 0;    // words of a bitset over them
-  std::vector<Word> meets_;  // candidate c's bitset at c * words_
-  std::vector<std::uint32_t> weight_;  // sets in each candidate's orbit
-  // The candidates meeting subset u, ascending, at meeterStart_[u] .. meeterStart_[u + 1] - 1 of
-  // meeters_; empty where they would take too much room (each candidate meeting most subsets) or
-  // the candidates are too many to number in 16 bits.
-  std::vector<std::uint32_t> meeterStart_;
-  std::vector<std::uint16_t> meeters_;
-  std::vector<PointSet> firstSet_;
+  std::shared_ptr<const Tables> tables_;
+  std::size_t subsets_ = 0;  // the tables' subsets and words, kept at hand
+  std::size_t words_ = 0;
 
   std::vector<std::uint32_t> chosen_;
   std::vector<std::uint32_t> slotOf_;  // each candidate's place in chosen_ while in the wheel

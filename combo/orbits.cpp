@@ -114,11 +114,14 @@ SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRan
   std::vector<std::uint64_t> seen((ChooseSaturated(v, k) + 63) / 64, 0);
   SetOrbits orbits;
   const ImageRanks images(v, k, ranks);
+  // The ranks of an orbit's images are all made before any is marked, so that the marks, far
+  // apart, are looked up together rather than one after the other.
+  std::vector<std::uint64_t> imageRanks(elements.size());
   ForEachInColexOrder(v, k, [&](std::uint64_t rank, const std::array<std::uint8_t, 8>& a) {
     if ((seen[rank / 64] >> (rank % 64) & 1) != 0) return;
+    for (std::size_t e = 0; e < elements.size(); ++e) imageRanks[e] = images.Rank(elements[e], a);
     std::uint32_t size = 0;
-    for (const auto& element : elements) {
-      const std::uint64_t image = images.Rank(element, a);
+    for (const std::uint64_t image : imageRanks) {
       std::uint64_t& word = seen[image / 64];
       const std::uint64_t bit = std::uint64_t{1} << (image % 64);
       if ((word & bit) == 0) word |= bit, ++size;

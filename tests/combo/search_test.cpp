@@ -173,6 +173,26 @@ TEST(Search, WholeOrbitsChosenAtOnce) {
   EXPECT_FALSE(OrbitCover::Affordable({32, 6, 4, 4}, 2));
 }
 
+TEST(Search, CoversOfOneGroupShareItsOrbits) {
+  // Covers of one group and guarantee list its orbits once while any of them holds the list; a
+  // cover of the same group for another guarantee lists its own. Each keeps its own guarantee,
+  // and a cover's wheel is the same whether it shares the list or made it alone.
+  const auto space = TranslationGroups(16).front();
+  const Guarantee triples{16, 6, 3, 3}, quadruples{16, 6, 4, 4};
+  const int turns = 5;
+  const auto alone = CoverDownTo(triples, space, 3, 0, turns);
+  OrbitCover first(triples, space, 3), other(quadruples, space, 3), second(triples, space, 3);
+  for (OrbitCover* cover : {&first, &other, &second}) {
+    cover->Start();
+    for (int turn = 0; turn < turns; ++turn) cover->Run(kMovesPerTurn, 0);
+  }
+  EXPECT_EQ(first.Best(), alone);
+  EXPECT_EQ(second.Best(), alone);
+  EXPECT_TRUE(CheckCoverage(16, first.Best(), 3, 3).Guaranteed());
+  EXPECT_TRUE(CheckCoverage(16, other.Best(), 4, 4).Guaranteed());
+  EXPECT_FALSE(CheckCoverage(16, first.Best(), 4, 4).Guaranteed());
+}
+
 TEST(Search, AffineMapsOfAField) {
   // x -> a x + b over the field of q elements, a of a given order: q times that many maps, all
   // fixing the numbers left out, and each fixed by where it takes the field's first two numbers
