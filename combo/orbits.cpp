@@ -42,6 +42,19 @@ std::vector<PointSet> OrbitOf(PointSet s, const GroupTable& elements) {
   return images;
 }
 
+std::array<std::uint8_t, 8> ColexRanks::Unrank(std::uint64_t rank, int n) const {
+  // From the largest number down: each is the largest m with C(m, place) within what is left.
+  std::array<std::uint8_t, 8> sorted{};
+  std::size_t m = choose_.size() / width_ - 1;
+  for (auto place = static_cast<std::size_t>(n); place >= 1; --place) {
+    while (Choose(m, place) > rank) --m;
+    sorted[place - 1] = static_cast<std::uint8_t>(m);
+    rank -= Choose(m, place);
+    --m;
+  }
+  return sorted;
+}
+
 ColexRanks::ColexRanks(int v, int largest) : width_(static_cast<std::size_t>(largest) + 2) {
   const auto n = static_cast<std::size_t>(v);
   choose_.assign((n + 1) * width_, 0);
@@ -54,10 +67,26 @@ namespace {
 // The colex ranks of the images of one p-subset under the elements of a group.
 class ImageRanks {
  public:
-  ImageRanks(int v, int p, const ColexRanks& ranks) : v_(v), p_(p), ranks_(ranks) {}
-  // Up to 64 numbers an image is ranked from its bits, lowest first, with no sorting: the images
-  // of every subset under every element are what listing the orbits costs.
-  std::uint64_t Rank(const std::vector<std::uint8_t>& element, const std::array<std::uint8_t, 8>& a) const {
+  ImageRanks(int v, int p, const ColexRanks& ranks) : v_(v), p_(p), ranks_(ranks) {
+    // Ranks beyond 32 bits are made bit by bit; no search lists that many subsets.
+    if (v > 64 || ChooseSaturated(v, p) > std::numeric_limits<std::uint32_t>::max()) return;
+    // What each byte of an image's bits adds to its rank, for each count of bits below that byte.
+    bytes_ = (v + 7) / 8;
+    byteRank_.assign(static_cast<std::size_t>(bytes_ * (p + 1)) << 8, 0);
+    for (int byte = 0; byte < bytes_; ++byte)
+      for (int below = 0; below <= p; ++below)
+        for (unsigned bits = 0; bits < 256; ++bits) {
+          if (below + std::popcount(bits) > p) continue;
+          std::uint64_t rank = 0;
+          std::size_t place = static_cast<std::size_t>(below);
+          for (unsigned b = bits; b != 0; b &= b - 1)
+            rank += ranks_.Choose(static_cast<std::size_t>(8 * byte + std::countr_zero(b)), ++place);
+          byteRank_[Entry(byte, below, bits)] = static_cast<std::uint32_t>(rank);
+        }
+  }
+  // Up to 64 numbers an image is ranked from its bits a byte at a time, with no sorting: the
+  // images of every subset under every element are what listing the orbits costs.
+  std::uint64_t Rank(const std::uint8_t* element, const std::array<std::uint8_t, 8>& a) const {
     if (v_ > 64) {
       std::array<std::uint8_t, 8> image{};
       for (int j = 0; j < p_; ++j) image[static_cast<std::size_t>(j)] = element[a[static_cast<std::size_t>(j)]];
@@ -67,14 +96,27 @@ class ImageRanks {
     std::uint64_t bits = 0;
     for (int j = 0; j < p_; ++j) bits |= std::uint64_t{1} << element[a[static_cast<std::size_t>(j)]];
     std::uint64_t rank = 0;
-    for (std::size_t j = 1; bits != 0; ++j, bits &= bits - 1)
-      rank += ranks_.Choose(static_cast<std::size_t>(std::countr_zero(bits)), j);
+    if (byteRank_.empty()) {
+      for (std::size_t j = 1; bits != 0; ++j, bits &= bits - 1)
+        rank += ranks_.Choose(static_cast<std::size_t>(std::countr_zero(bits)), j);
+      return rank;
+    }
+    for (int byte = 0, below = 0; byte < bytes_; ++byte) {
+      const auto b = static_cast<unsigned>(bits >> (8 * byte) & 0xff);
+      rank += byteRank_[Entry(byte, below, b)];
+      below += std::popcount(b);
+    }
     return rank;
   }
 
  private:
+  std::size_t Entry(int byte, int below, unsigned bits) const {
+    return (static_cast<std::size_t>(byte * (p_ + 1) + below) << 8) + bits;
+  }
   int v_, p_;
   const ColexRanks& ranks_;
+  int bytes_ = 0;
+  std::vector<std::uint32_t> byteRank_;
 };
 
 // Calls f(rank, subset) for every p-subset of 0..v-1 in colex order, so that the ranks come as
@@ -104,31 +146,40 @@ SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const Co
     if (orbits.orbitOf[rank] != kNone) return;
     const auto id = static_cast<std::uint32_t>(orbits.representative.size());
     orbits.representative.push_back(a);
-    for (const auto& element : elements) orbits.orbitOf[images.Rank(element, a)] = id;
+    for (const auto& element : elements) orbits.orbitOf[images.Rank(element.data(), a)] = id;
   });
   return orbits;
 }
 
 SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
-  // One bit a set, so that the marks of a million sets stay in the cache.
-  std::vector<std::uint64_t> seen((ChooseSaturated(v, k) + 63) / 64, 0);
+  // One bit a set, so that the marks of a million sets stay in the cache. The sets are taken in
+  // colex order by scanning the marks for the next set not yet met, a word at a time, rather than
+  // stepping through every set: all but one set in an orbit are met before they come up.
+  const std::uint64_t sets = ChooseSaturated(v, k);
+  std::vector<std::uint64_t> seen((sets + 63) / 64, 0);
+  if (sets % 64 != 0) seen.back() = ~std::uint64_t{0} << (sets % 64);  // past the last set
   SetOrbits orbits;
   const ImageRanks images(v, k, ranks);
   // The ranks of an orbit's images are all made before any is marked, so that the marks, far
   // apart, are looked up together rather than one after the other.
   std::vector<std::uint64_t> imageRanks(elements.size());
-  ForEachInColexOrder(v, k, [&](std::uint64_t rank, const std::array<std::uint8_t, 8>& a) {
-    if ((seen[rank / 64] >> (rank % 64) & 1) != 0) return;
-    for (std::size_t e = 0; e < elements.size(); ++e) imageRanks[e] = images.Rank(elements[e], a);
-    std::uint32_t size = 0;
-    for (const std::uint64_t image : imageRanks) {
-      std::uint64_t& word = seen[image / 64];
-      const std::uint64_t bit = std::uint64_t{1} << (image % 64);
-      if ((word & bit) == 0) word |= bit, ++size;
+  // The elements one after the other, read in one sweep for each orbit.
+  const auto n = static_cast<std::size_t>(v);
+  std::vector<std::uint8_t> flat(elements.size() * n);
+  for (std::size_t e = 0; e < elements.size(); ++e) std::copy(elements[e].begin(), elements[e].end(), flat.begin() + static_cast<std::ptrdiff_t>(e * n));
+  for (std::size_t w = 0; w < seen.size(); ++w)
+    while (~seen[w] != 0) {
+      const std::array<std::uint8_t, 8> a = ranks.Unrank(w * 64 + static_cast<std::size_t>(std::countr_zero(~seen[w])), k);
+      for (std::size_t e = 0; e < elements.size(); ++e) imageRanks[e] = images.Rank(&flat[e * n], a);
+      std::uint32_t size = 0;
+      for (const std::uint64_t image : imageRanks) {
+        std::uint64_t& word = seen[image / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (image % 64);
+        if ((word & bit) == 0) word |= bit, ++size;
+      }
+      orbits.representative.push_back(a);
+      orbits.size.push_back(size);
     }
-    orbits.representative.push_back(a);
-    orbits.size.push_back(size);
-  });
   return orbits;
 }
 

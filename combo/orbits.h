@@ -38,6 +38,8 @@ class ColexRanks {
     for (int j = 0; j < n; ++j) rank += choose_[sorted[j] * width_ + static_cast<std::size_t>(j) + 1];
     return rank;
   }
+  // The n-subset of that rank, ascending.
+  std::array<std::uint8_t, 8> Unrank(std::uint64_t rank, int n) const;
 
  private:
   std::size_t width_;  // one row of C(n, 0 .. largest + 1) for each n, in one block for speed
