@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <numeric>
 
 #include "combo/combinatorics.h"
 
@@ -272,12 +273,20 @@ void OrbitCover::FillGreedily(bool perSet) {
     unmetMet_.resize(tables_->weight.size());
     for (std::uint32_t c = 0; c < tables_->weight.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
   }
+  // A candidate that meets nothing unmet or no longer fits never will again in this fill: each
+  // round weighs only those still in the running, in the same order. Most drop out early, and
+  // the fills of every cover's start took a tenth of the ten seconds on large pools.
+  running_.resize(tables_->weight.size());
+  std::iota(running_.begin(), running_.end(), 0);
   while (true) {
     std::uint32_t chosen = 0, ties = 0;
     double most = 0;
-    for (std::uint32_t c = 0; c < tables_->weight.size(); ++c) {
+    std::size_t kept = 0;
+    for (const std::uint32_t c : running_) {
       if (inWheel_[c] || (cap_ != SIZE_MAX && sets_ + tables_->weight[c] > cap_)) continue;
       const std::size_t met = countDownFill_ ? unmetMet_[c] : UnmetMetBy(c);
+      if (met == 0) continue;
+      running_[kept++] = c;
       const double gain = perSet ? static_cast<double>(met) / tables_->weight[c] : static_cast<double>(met);
       if (gain > most) {
         most = gain, chosen = c, ties = 1;
@@ -285,6 +294,7 @@ void OrbitCover::FillGreedily(bool perSet) {
         chosen = c;
       }
     }
+    running_.resize(kept);
     if (most == 0) return;
     if (countDownFill_)
       ForEachMet(chosen, [&](std::size_t u) {

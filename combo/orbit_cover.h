@@ -130,6 +130,7 @@ class OrbitCover : public WheelEngine {
   std::vector<std::uint64_t> slotGain_, slotAlone_;
   std::vector<std::size_t> slotRoom_;
   std::vector<std::uint32_t> unmetMet_;  // for one greedy fill: each candidate's UnmetMetBy
+  std::vector<std::uint32_t> running_;   // and the candidates it still weighs
   bool countDownFill_ = false;           // whether a fill counts unmetMet_ down (see BuildCandidates)
 
   std::vector<PointSet> best_;
