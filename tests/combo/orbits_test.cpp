@@ -1,6 +1,8 @@
 // The orbits of a group's sets, listed by their first sets and sizes alone, against the full
-// listing of the orbit of every set.
+// listing of the orbit of every set; and the colex ranks of subsets, both ways.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "combo/orbits.h"
 #include "combo/wheel_search.h"
@@ -25,6 +27,9 @@ TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
       // Half turns of four pairs: many sets map onto themselves in part.
       {8, 4, {{1, 0, 3, 2, 5, 4, 7, 6}, {2, 3, 0, 1, 6, 7, 4, 5}}}};
   for (Generators& generators : IcosahedronGroups(13)) cases.push_back({13, 5, std::move(generators)});
+  // Sets whose numbers span three bytes of a set's bits, and two (the shift of all but four).
+  cases.push_back({20, 5, SearchGroups(20)[1]});
+  cases.push_back({18, 6, BlockShiftGroups(18).front()});
   ASSERT_GT(cases.size(), 2U);
   for (const Case& c : cases) {
     const GroupTable elements = GroupElements(c.v, c.generators);
@@ -40,6 +45,18 @@ TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
       total += sets.size[o];
     }
     EXPECT_EQ(total, ChooseSaturated(c.v, c.k));
+  }
+}
+
+TEST(Orbits, ColexRanksGoBothWays) {
+  for (auto [v, n] : {std::pair{9, 1}, {12, 4}, {20, 5}, {23, 7}, {70, 2}}) {
+    const ColexRanks ranks(v, n);
+    for (std::uint64_t rank = 0; rank < ChooseSaturated(v, n); ++rank) {
+      const std::array<std::uint8_t, 8> subset = ranks.Unrank(rank, n);
+      ASSERT_TRUE(std::is_sorted(subset.begin(), subset.begin() + n));
+      ASSERT_LT(subset[static_cast<std::size_t>(n - 1)], v);
+      ASSERT_EQ(ranks.Rank(subset.data(), n), rank) << v << " numbers, " << n << " at once";
+    }
   }
 }
 
