@@ -39,6 +39,10 @@ constexpr int kCoverTurns = 2;
 // among seventy-seven searches).
 constexpr int kCloseTurns = 6;
 constexpr std::size_t kCloseSearches = 3, kCloseShare = 6;
+// The search holding the best wheel has twice these the round after it found a smaller one: one
+// coming down wheel after wheel (the plain search dropping sets from a joined wheel, a cover
+// finding one below the other) goes on while it does. Geometric mean as above, eight seeds:
+// 1.0215 against 1.0221 with these alone.
 constexpr int kHolderTurns = 8;
 // Fixed numbers of the groups only the covers search: with a few more fixed the orbits of a good
 // wheel are often fewer and shorter (3 if 3 on 28 numbers: 190 sets under the shift of 24).
@@ -661,6 +665,7 @@ void WheelSearch::Adopt(const std::vector<PointSet>& wheel, std::size_t from) {
   if (wheel.empty() || (!best_.empty() && wheel.size() >= best_.size())) return;
   best_ = wheel;
   holder_ = from;
+  adoptedInRound_ = rounds_;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     if (i == from || !started_[i] || AimsAtItsOwn(i)) continue;
     if (i == 0) Moving(0).Load(best_);  // the plain search goes on from the new wheel
@@ -695,9 +700,11 @@ void WheelSearch::PlanRound() {
   for (std::size_t r = 0; r < order.size() && r < kCloseSearches; ++r)
     for (std::size_t extra = 0; extra < closeTurns; ++extra) schedule_.push_back(order[r]);
   // The search whose wheel is the best goes on below it with more still (the plain search, which
-  // took it over, for a joined wheel).
-  if (holder_ != kNoEngine)
-    for (int extra = 0; extra < kHolderTurns; ++extra) schedule_.push_back(groups_[holder_].joined ? 0 : holder_);
+  // took it over, for a joined wheel), and more again when it found it in the round just past.
+  if (holder_ != kNoEngine) {
+    const int turns = adoptedInRound_ + 1 == rounds_ ? 2 * kHolderTurns : kHolderTurns;
+    for (int extra = 0; extra < turns; ++extra) schedule_.push_back(groups_[holder_].joined ? 0 : holder_);
+  }
 }
 
 bool WheelSearch::JoinedLeads(std::size_t i) const {

@@ -158,6 +158,7 @@ class WheelSearch {
   std::size_t holder_ = kNoEngine;     // the search that found the best wheel
   std::size_t next_ = 0;
   std::size_t rounds_ = 0;  // rounds planned
+  std::size_t adoptedInRound_ = SIZE_MAX;  // the round the best wheel was found in
   // Split search: candidate splits tried briefly, then the chosen one.
   std::vector<std::unique_ptr<Part>> parts_;
   std::vector<std::pair<std::size_t, std::size_t>> splits_;  // pairs of parts_ indices
