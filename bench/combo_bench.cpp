@@ -126,9 +126,10 @@ BENCHMARK(BM_LargeWheel)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSeco
 
 // The portfolio for a fixed amount of work, whose wheels are the same on every machine: the
 // faster, the more of it the ten seconds hold. 4 if 4 on 22 numbers in sets of six and on 27 in
-// sets of five, 3 if 3 on 25 in sets of seven.
+// sets of five, 3 if 3 on 25 and on 29 in sets of seven (there most of a short run is building
+// the searches of whole orbits: 1.6 million sets listed for each of some seventy).
 void BM_FixedWork(benchmark::State& state) {
-  const Guarantee cases[] = {{22, 6, 4, 4}, {27, 5, 4, 4}, {25, 7, 3, 3}};
+  const Guarantee cases[] = {{22, 6, 4, 4}, {27, 5, 4, 4}, {25, 7, 3, 3}, {29, 7, 3, 3}};
   const Guarantee& g = cases[state.range(0)];
   const std::uint64_t moves = LongForm() ? 1'500'000 : 100'000;
   for (auto _ : state) {
@@ -140,6 +141,6 @@ void BM_FixedWork(benchmark::State& state) {
     state.counters["size"] = static_cast<double>(search.BestSize());
   }
 }
-BENCHMARK(BM_FixedWork)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedWork)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
