@@ -274,8 +274,9 @@ void OrbitCover::FillGreedily(bool perSet) {
     for (std::uint32_t c = 0; c < tables_->weight.size(); ++c) unmetMet_[c] = static_cast<std::uint32_t>(UnmetMetBy(c));
   }
   // A candidate that meets nothing unmet or no longer fits never will again in this fill: each
-  // round weighs only those still in the running, in the same order. Most drop out early, and
-  // the fills of every cover's start took a tenth of the ten seconds on large pools.
+  // round weighs only those still in the running, in the same order. They drop out as the fill
+  // goes on, if slowly (4 if 4 on 30 numbers in sets of six: a sixth fewer weighed in all), where
+  // the fills of the covers' starts took a tenth of the ten seconds.
   running_.resize(tables_->weight.size());
   std::iota(running_.begin(), running_.end(), 0);
   while (true) {
