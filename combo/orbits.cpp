@@ -77,7 +77,7 @@ class ImageRanks {
       for (int below = 0; below <= p; ++below)
         for (unsigned bits = 0; bits < 256; ++bits) {
           // No image has more than p numbers, nor any beyond the pool.
-          if (below + std::popcount(bits) > p || 8 * byte + std::bit_width(bits) > v) continue;
+          if (below + std::popcount(bits) > p || 8 * byte + static_cast<int>(std::bit_width(bits)) > v) continue;
           std::uint64_t rank = 0;
           std::size_t place = static_cast<std::size_t>(below);
           for (unsigned b = bits; b != 0; b &= b - 1)
