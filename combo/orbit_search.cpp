@@ -11,6 +11,12 @@ namespace numora::combo {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+// The portfolio's moves each move of the search takes. At two its turns are half as long and the
+// covers and joins, whose wheels it mostly goes on from, have more of the ten seconds: geometric
+// mean of size/record over the wheels of 10 to 32 numbers, 3 if 3 and 4 if 4 in sets of five to
+// seven, eight seeds: 1.0214 against 1.0220 at one, smaller wheels in 113 of the 1,104 runs and
+// larger in 86. At three, seeds 5 to 8: 1.0221 against 1.0219.
+constexpr std::uint64_t kWorkPerMove = 2;
 
 }  // namespace
 
@@ -466,8 +472,9 @@ std::uint64_t OrbitSearch::StallLimit() const {
   return std::max<std::uint64_t>(1'000'000, 400 * static_cast<std::uint64_t>(orbitCount_));
 }
 
-void OrbitSearch::Run(std::uint64_t moves, std::uint64_t floor) {
+void OrbitSearch::Run(std::uint64_t work, std::uint64_t floor) {
   if (sets_.empty()) return;
+  const std::uint64_t moves = work / kWorkPerMove;
   constexpr double cycle = 200000;  // moves from the hottest to the coldest temperature
   const double cooling = std::pow(kColdest / kHottest, 1.0 / cycle);
   for (std::uint64_t m = 0; m < moves; ++m) {

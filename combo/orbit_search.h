@@ -47,8 +47,9 @@ class OrbitSearch : public WheelEngine {
   void Start() override;
   // Replaces the current wheel with these sets (taken as representatives).
   void Load(const std::vector<PointSet>& sets);
-  // Runs this many moves (or fewer when the wheel reaches `floor` sets).
-  void Run(std::uint64_t moves, std::uint64_t floor) override;
+  // Runs a move for each two of the portfolio's (see kWorkPerMove), or fewer when the wheel
+  // reaches `floor` sets.
+  void Run(std::uint64_t work, std::uint64_t floor) override;
   // From now on the search looks for wheels smaller than `size` sets, going down from the
   // wheel it holds one representative at a time.
   void AimBelow(std::size_t size) override;

@@ -69,7 +69,7 @@ std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k)
 // one number less.
 std::vector<PointSet> Derived(const std::vector<PointSet>& wheel, int v);
 
-// Moves one turn of the portfolio takes.
+// Work one turn of the portfolio takes, in its moves (see WheelEngine::Run).
 inline constexpr std::uint64_t kMovesPerTurn = 4000;
 // Joins deep a pool's own search goes.
 inline constexpr int kJoinsDeep = 1;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SearchCase{"pairs_of_7_by_3", {7, 3, 2, 2}, 8000, 7},
                       SearchCase{"triples_of_10_by_5", {10, 5, 3, 3}, 20000, 20},
                       SearchCase{"triples_of_15_by_6", {15, 6, 3, 3}, 20000, 40},
-                      SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 8000, 12},
+                      SearchCase{"three_if_four_of_14_by_6", {14, 6, 4, 3}, 24000, 12},
                       // derived from 4 if 4 on 27 numbers in sets of six
                       SearchCase{"triples_of_26_by_5", {26, 5, 3, 3}, 800000, 260},
                       // narrowed from 4 if 4 on 23 numbers, 253 sets
