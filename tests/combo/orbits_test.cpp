@@ -27,7 +27,8 @@ TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
       // Half turns of four pairs: many sets map onto themselves in part.
       {8, 4, {{1, 0, 3, 2, 5, 4, 7, 6}, {2, 3, 0, 1, 6, 7, 4, 5}}}};
   for (Generators& generators : IcosahedronGroups(13)) cases.push_back({13, 5, std::move(generators)});
-  // Sets whose numbers span three bytes of a set's bits, and two (the shift of all but four).
+  // Sets whose numbers span up to three bytes of a set's bits: under the shift of all twenty,
+  // and under the shifts of three blocks of five beside three fixed numbers.
   cases.push_back({20, 5, SearchGroups(20)[1]});
   cases.push_back({18, 6, BlockShiftGroups(18).front()});
   ASSERT_GT(cases.size(), 2U);
