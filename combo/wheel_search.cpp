@@ -9,6 +9,7 @@
 #include "combo/combinatorics.h"
 #include "combo/joined_search.h"
 #include "combo/orbit_cover.h"
+#include "combo/small_groups.h"
 
 namespace numora::combo {
 
@@ -204,118 +205,10 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
   }
 }
 
-// The rotations of an icosahedron are the even permutations of its five inscribed cubes; these
-// two generate them: a turn about a face, (0 1 2), and one about a vertex, (0 1 2 3 4).
-using CubePermutation = std::array<int, 5>;
-constexpr std::array<CubePermutation, 2> kRotations{{{1, 2, 0, 3, 4}, {1, 2, 3, 4, 0}}};
-
-int CodeOf(const CubePermutation& p) {
-  int code = 0;
-  for (int i = 4; i >= 0; --i) code = code * 5 + p[static_cast<std::size_t>(i)];
-  return code;
-}
-
-CubePermutation FromCode(int code) {
-  CubePermutation p{};
-  for (int& x : p) x = code % 5, code /= 5;
-  return p;
-}
-
-// g p g^-1: where p takes a cube, seen after the rotation g.
-int Conjugated(const CubePermutation& g, int code) {
-  const CubePermutation p = FromCode(code);
-  CubePermutation image{};
-  for (std::size_t x = 0; x < 5; ++x)
-    image[static_cast<std::size_t>(g[x])] = g[static_cast<std::size_t>(p[x])];
-  return CodeOf(image);
-}
-
-int Inverse(int code) {
-  const CubePermutation p = FromCode(code);
-  CubePermutation back{};
-  for (std::size_t x = 0; x < 5; ++x) back[static_cast<std::size_t>(p[x])] = static_cast<int>(x);
-  return CodeOf(back);
-}
-
-int PairImage(const CubePermutation& g, int pair) {
-  int image = 0;
-  for (std::size_t x = 0; x < 5; ++x)
-    if (pair >> x & 1) image |= 1 << g[x];
-  return image;
-}
-
-// The seven kinds of things the rotations move, each named by something of the cubes that moves
-// the same way, from `start`:
-//   5 cubes; 10 axes through opposite faces (pairs of cubes); 30 edges (a cube and a pair of
-//   others); 15 axes through opposite edges (the half turns); 20 faces (the third turns);
-//   12 vertices (one class of fifth turns); 6 axes through opposite vertices (a fifth turn with
-//   its inverse).
-struct ThingKind {
-  int start;
-  int (*moved)(const CubePermutation& g, int thing);
-};
-int CubeImage(const CubePermutation& g, int cube) { return g[static_cast<std::size_t>(cube)]; }
-// An edge as a cube times 32 and the pair of others.
-int EdgeImage(const CubePermutation& g, int edge) {
-  return CubeImage(g, edge / 32) * 32 + PairImage(g, edge % 32);
-}
-int AxisImage(const CubePermutation& g, int axis) {
-  const int turned = Conjugated(g, axis);
-  return std::min(turned, Inverse(turned));
-}
-const std::array<ThingKind, 7> kThingKinds{{
-    {0, CubeImage},
-    {0b00011, PairImage},
-    {0b00110, EdgeImage},  // cube 0 with cubes 1 and 2
-    {CodeOf({1, 0, 3, 2, 4}), Conjugated},
-    {CodeOf({1, 2, 0, 3, 4}), Conjugated},
-    {CodeOf({1, 2, 3, 4, 0}), Conjugated},
-    {CodeOf({1, 2, 3, 4, 0}), AxisImage},
-}};
-
-// The things of one kind (all those the rotations reach from its start), and each generating
-// rotation as a permutation of them.
-std::vector<Permutation> RotationsOf(const ThingKind& kind) {
-  std::vector<int> things{kind.start};
-  const auto place = [&](int thing) {
-    return static_cast<std::size_t>(std::find(things.begin(), things.end(), thing) - things.begin());
-  };
-  for (std::size_t i = 0; i < things.size(); ++i)
-    for (const CubePermutation& g : kRotations)
-      if (const int next = kind.moved(g, things[i]); place(next) == things.size()) things.push_back(next);
-  std::vector<Permutation> rotations;
-  for (const CubePermutation& g : kRotations) {
-    Permutation perm;
-    for (int thing : things) perm.push_back(static_cast<int>(place(kind.moved(g, thing))));
-    rotations.push_back(std::move(perm));
-  }
-  return rotations;
-}
-
 }  // namespace
 
 std::vector<Generators> IcosahedronGroups(int v) {
-  std::vector<std::vector<Permutation>> kinds;
-  for (const ThingKind& kind : kThingKinds) kinds.push_back(RotationsOf(kind));
-  std::vector<Generators> groups;
-  for (unsigned chosen = 1; chosen < 1u << kinds.size(); ++chosen) {
-    if (std::popcount(chosen) > kMostIcosahedronKinds) continue;
-    int things = 0;
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      if (chosen >> k & 1) things += static_cast<int>(kinds[k][0].size());
-    if (things > v || v - things > kMostFixedBesideIcosahedron) continue;
-    Generators generators(kRotations.size());
-    for (std::size_t r = 0; r < kRotations.size(); ++r) {
-      for (std::size_t k = 0; k < kinds.size(); ++k) {
-        if (!(chosen >> k & 1)) continue;
-        const int first = static_cast<int>(generators[r].size());
-        for (int x : kinds[k][r]) generators[r].push_back(first + x);
-      }
-      for (int x = things; x < v; ++x) generators[r].push_back(x);
-    }
-    groups.push_back(std::move(generators));
-  }
-  return groups;
+  return ActionGroups(v, IcosahedronRotations(), kMostIcosahedronKinds, kMostFixedBesideIcosahedron, false);
 }
 
 Generators AffineGroup(int v, int fixed, int order, int copies) {

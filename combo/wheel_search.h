@@ -57,7 +57,7 @@ std::vector<Generators> CopiedAffineGroups(int v);
 // The 60 rotations of an icosahedron, moving the things of one to three of its kinds at once
 // (its 5 inscribed cubes, 6 axes through vertices, 10 through faces, 12 vertices, 15 axes through
 // edges, 20 faces, 30 edges), each kind on numbers of its own, beside up to three fixed numbers.
-// Made from the even permutations of the cubes, never written down. On 20, 12 and 30 numbers
+// Made from the even permutations of the cubes (see ActionGroups). On 20, 12 and 30 numbers
 // they are the rotations among the maps x -> (ax + b)/(cx + d) of the projective lines over 19,
 // 11 and 29.
 std::vector<Generators> IcosahedronGroups(int v);

@@ -10,6 +10,7 @@
 #include "combo/joined_search.h"
 #include "combo/orbit_cover.h"
 #include "combo/search_run.h"
+#include "combo/small_groups.h"
 #include "combo/wheel_search.h"
 
 namespace numora::combo {
@@ -344,6 +345,48 @@ TEST(Search, RotationsOfAnIcosahedron) {
   const auto wheel = CoverDownTo(g, *axes, 1, 583, 300);
   EXPECT_LE(wheel.size(), 583u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+}
+
+TEST(Search, ActionsOfSmallGroups) {
+  // A group acts on the cosets of each class of its subgroups: the rotations of a cube on its 2
+  // sets of alternate vertices, 3 axes through faces, 4 diagonals, 6 faces, 6 axes through edges,
+  // 6 orders of the face axes, 8 vertices, 12 edges, 12 diagonals of faces and its own 24
+  // elements; of an icosahedron on its 5 inscribed cubes up to its own 60. Each action moves its
+  // points among all of them.
+  struct Case {
+    const char* name;
+    SmallGroup group;
+    std::size_t order;
+    std::vector<std::size_t> sizes;
+  };
+  const std::vector<Case> cases{
+      {"icosahedron", IcosahedronRotations(), 60, {5, 6, 10, 12, 15, 20, 30, 60}},
+      {"cube", CubeRotations(), 24, {2, 3, 4, 6, 6, 6, 8, 12, 12, 24}},
+      {"hexagon", HexagonSymmetries(), 12, {2, 2, 2, 3, 4, 6, 6, 6, 12}},
+      {"affine mod 5", AffineMapsMod5(), 20, {2, 4, 5, 10, 20}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> sizes;
+    for (const Generators& action : TransitiveActions(c.group)) {
+      const int n = static_cast<int>(action.front().size());
+      sizes.push_back(static_cast<std::size_t>(n));
+      EXPECT_EQ(OrbitSizes(n, action), std::vector<int>{n}) << c.name;
+      EXPECT_EQ(c.order % GroupElements(n, action).size(), 0u) << c.name;
+    }
+    EXPECT_EQ(sizes, c.sizes) << c.name;
+  }
+
+  // Side by side: an action need not be faithful. The cube's rotations on its 3 face axes and
+  // twice on the 6 orders of them move 15 numbers as the 6 permutations of 3 things move those
+  // things and themselves.
+  const auto all = ActionGroups(18, CubeRotations(), 3, 3, true);
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Generators& generators) {
+    return OrbitSizes(18, generators) == std::vector<int>{1, 1, 1, 3, 6, 6} && GroupElements(18, generators).size() == 6;
+  }));
+  EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const Generators& generators) {
+    return OrbitSizes(18, generators).size() > 6;  // three actions and three fixed at most
+  }));
+  EXPECT_TRUE(ActionGroups(1, CubeRotations(), 3, 3, true).empty());
 }
 
 TEST(Search, ShiftsWithMultipliers) {

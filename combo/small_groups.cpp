@@ -1,0 +1,195 @@
+#include "combo/small_groups.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <numeric>
+
+namespace numora::combo {
+
+namespace {
+
+// Groups of up to 128 elements on up to eight letters.
+constexpr std::size_t kMostElements = 128;
+using Letters = std::array<std::uint8_t, 8>;
+// A set of elements by their numbers, as two words: ordered, so that a class of conjugate
+// subgroups is named by its least member.
+using ElementSet = std::array<std::uint64_t, 2>;
+
+bool Has(const ElementSet& set, std::size_t e) { return (set[e / 64] >> (e % 64) & 1) != 0; }
+void Add(ElementSet& set, std::size_t e) { set[e / 64] |= std::uint64_t{1} << (e % 64); }
+
+// The group's elements, numbered from the identity on as first reached, and its multiplication:
+// product[a][b] is a after b.
+struct Table {
+  std::vector<Letters> elements;
+  std::vector<std::vector<std::uint8_t>> product;
+  std::vector<std::uint8_t> inverse;
+  std::vector<std::uint8_t> generators;  // the generators' numbers
+};
+
+Letters Compose(const Letters& a, const Letters& b, int letters) {
+  Letters c{};
+  for (int x = 0; x < letters; ++x) c[static_cast<std::size_t>(x)] = a[b[static_cast<std::size_t>(x)]];
+  return c;
+}
+
+Table MakeTable(const SmallGroup& group) {
+  const int n = group.letters;
+  Table table;
+  std::map<Letters, std::uint8_t> number;
+  const auto numberOf = [&](const Letters& p) {
+    const auto [at, added] = number.emplace(p, static_cast<std::uint8_t>(table.elements.size()));
+    if (added) table.elements.push_back(p);
+    return at->second;
+  };
+  Letters identity{};
+  std::iota(identity.begin(), identity.begin() + n, 0);
+  numberOf(identity);
+  std::vector<Letters> generators;
+  for (const Permutation& g : group.generators) {
+    Letters p{};
+    for (int x = 0; x < n; ++x) p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(g[static_cast<std::size_t>(x)]);
+    generators.push_back(p);
+  }
+  for (std::size_t i = 0; i < table.elements.size() && table.elements.size() <= kMostElements; ++i)
+    for (const Letters& g : generators) numberOf(Compose(g, table.elements[i], n));
+  if (table.elements.size() > kMostElements) return {};
+  const std::size_t order = table.elements.size();
+  table.product.assign(order, std::vector<std::uint8_t>(order));
+  table.inverse.resize(order);
+  for (std::size_t a = 0; a < order; ++a)
+    for (std::size_t b = 0; b < order; ++b) {
+      table.product[a][b] = number.at(Compose(table.elements[a], table.elements[b], n));
+      if (table.product[a][b] == 0) table.inverse[a] = static_cast<std::uint8_t>(b);
+    }
+  for (const Letters& g : generators) table.generators.push_back(number.at(g));
+  return table;
+}
+
+// The subgroup two elements generate.
+ElementSet Generated(const Table& table, std::uint8_t a, std::uint8_t b) {
+  ElementSet set{};
+  std::vector<std::uint8_t> members{0};
+  Add(set, 0);
+  for (std::size_t i = 0; i < members.size(); ++i)
+    for (const std::uint8_t g : {a, b})
+      if (const std::uint8_t next = table.product[g][members[i]]; !Has(set, next)) {
+        Add(set, next);
+        members.push_back(next);
+      }
+  return set;
+}
+
+// The least of the subgroup's conjugates: the same for every subgroup of its class.
+ElementSet LeastConjugate(const Table& table, const ElementSet& subgroup) {
+  ElementSet least = subgroup;
+  for (std::size_t x = 0; x < table.elements.size(); ++x) {
+    ElementSet conjugate{};
+    for (std::size_t h = 0; h < table.elements.size(); ++h)
+      if (Has(subgroup, h)) Add(conjugate, table.product[table.product[x][h]][table.inverse[x]]);
+    least = std::min(least, conjugate);
+  }
+  return least;
+}
+
+// The generators' permutations of the left cosets x H of the subgroup: g takes x H to g x H.
+Generators CosetAction(const Table& table, const ElementSet& subgroup) {
+  const std::size_t order = table.elements.size();
+  std::vector<int> cosetOf(order, -1);
+  int cosets = 0;
+  for (std::size_t x = 0; x < order; ++x) {
+    if (cosetOf[x] >= 0) continue;
+    for (std::size_t h = 0; h < order; ++h)
+      if (Has(subgroup, h)) cosetOf[table.product[x][h]] = cosets;
+    ++cosets;
+  }
+  Generators action;
+  for (const std::uint8_t g : table.generators) {
+    Permutation perm(static_cast<std::size_t>(cosets));
+    for (std::size_t x = 0; x < order; ++x)
+      perm[static_cast<std::size_t>(cosetOf[x])] = cosetOf[table.product[g][x]];
+    action.push_back(std::move(perm));
+  }
+  return action;
+}
+
+}  // namespace
+
+SmallGroup IcosahedronRotations() { return {5, {{1, 2, 0, 3, 4}, {1, 2, 3, 4, 0}}}; }
+SmallGroup CubeRotations() { return {4, {{1, 2, 3, 0}, {1, 0, 2, 3}}}; }
+SmallGroup HexagonSymmetries() { return {6, {{1, 2, 3, 4, 5, 0}, {0, 5, 4, 3, 2, 1}}}; }
+SmallGroup AffineMapsMod5() { return {5, {{1, 2, 3, 4, 0}, {0, 2, 4, 1, 3}}}; }
+
+std::vector<Generators> TransitiveActions(const SmallGroup& group) {
+  const Table table = MakeTable(group);
+  const std::size_t order = table.elements.size();
+  if (order == 0) return {};
+  // Every subgroup of these groups is generated by two of its elements.
+  std::vector<ElementSet> classes;
+  for (std::size_t a = 0; a < order; ++a)
+    for (std::size_t b = a; b < order; ++b) {
+      const ElementSet subgroup = Generated(table, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b));
+      if (std::find(classes.begin(), classes.end(), subgroup) == classes.end())
+        classes.push_back(subgroup);
+    }
+  for (ElementSet& subgroup : classes) subgroup = LeastConjugate(table, subgroup);
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  std::vector<Generators> actions;
+  for (const ElementSet& subgroup : classes)
+    if (Generators action = CosetAction(table, subgroup); action.front().size() > 1) actions.push_back(std::move(action));
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const Generators& a, const Generators& b) { return a.front().size() < b.front().size(); });
+  return actions;
+}
+
+namespace {
+
+// The groups of v numbers made of the actions `first` (each once, in order) and then up to
+// `mostMore` of `more` (ascending places; the same one again only with `repeats`), each on numbers
+// of its own, the numbers they leave, at most `mostFixed`, fixed.
+std::vector<Generators> PlacedSideBySide(int v, std::size_t generatorCount, const std::vector<Generators>& first,
+                                         const std::vector<Generators>& more, int mostMore, int mostFixed,
+                                         bool repeats) {
+  std::vector<Generators> groups;
+  std::vector<const Generators*> chosen;
+  int firstPoints = 0;
+  for (const Generators& action : first) {
+    chosen.push_back(&action);
+    firstPoints += static_cast<int>(action.front().size());
+  }
+  const auto choose = [&](auto&& self, std::size_t from, int points, int added) -> void {
+    if (!chosen.empty() && points <= v && v - points <= mostFixed) {
+      Generators generators(generatorCount);
+      for (std::size_t r = 0; r < generatorCount; ++r) {
+        for (const Generators* action : chosen) {
+          const int start = static_cast<int>(generators[r].size());
+          for (const int x : (*action)[r]) generators[r].push_back(start + x);
+        }
+        for (int x = points; x < v; ++x) generators[r].push_back(x);
+      }
+      groups.push_back(std::move(generators));
+    }
+    if (added == mostMore) return;
+    for (std::size_t a = from; a < more.size(); ++a) {
+      const int size = static_cast<int>(more[a].front().size());
+      if (points + size > v) break;  // fewest points first: the rest are larger still
+      chosen.push_back(&more[a]);
+      self(self, repeats ? a : a + 1, points + size, added + 1);
+      chosen.pop_back();
+    }
+  };
+  choose(choose, 0, firstPoints, 0);
+  return groups;
+}
+
+}  // namespace
+
+std::vector<Generators> ActionGroups(int v, const SmallGroup& group, int mostActions, int mostFixed,
+                                     bool repeats) {
+  return PlacedSideBySide(v, group.generators.size(), {}, TransitiveActions(group), mostActions, mostFixed, repeats);
+}
+
+}  // namespace numora::combo

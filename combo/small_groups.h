@@ -1,0 +1,40 @@
+#pragma once
+// Small groups acting on the pool in pieces. A group is given by a few permutations of a few
+// letters (the rotations of an icosahedron as the even permutations of its five inscribed cubes);
+// it acts on the cosets of each of its subgroups, one transitive action for each class of
+// conjugate subgroups (the icosahedron's 5 cubes, 6 axes through vertices, 10 through faces, 12
+// vertices, 15 axes through edges, 20 faces and 30 edges), and a group of the pool is made of one
+// to three of those actions side by side, each on numbers of its own, beside a few fixed numbers.
+// An action need not be faithful: the rotations of a cube move its three axes as the six
+// permutations of three things do, so a pool of two blocks of six and one of three can be moved
+// as those six permutations move themselves and the three.
+#include <vector>
+
+#include "combo/orbits.h"
+
+namespace numora::combo {
+
+struct SmallGroup {
+  int letters = 0;
+  Generators generators;  // permutations of 0 .. letters - 1
+};
+
+// The rotations of an icosahedron (the even permutations of five letters, its inscribed cubes), of
+// a cube (all permutations of four, its diagonals), the symmetries of a hexagon, and the maps
+// x -> a x + b of the integers mod 5.
+SmallGroup IcosahedronRotations();
+SmallGroup CubeRotations();
+SmallGroup HexagonSymmetries();
+SmallGroup AffineMapsMod5();
+
+// Each transitive action of the group on more than one point, as the permutations its generators
+// make of the points (in the generators' order), fewest points first.
+std::vector<Generators> TransitiveActions(const SmallGroup& group);
+
+// The groups of v numbers made of one to `mostActions` of the group's transitive actions, each on
+// numbers of its own and the same one several times only with `repeats`, the numbers they leave,
+// at most `mostFixed`, fixed.
+std::vector<Generators> ActionGroups(int v, const SmallGroup& group, int mostActions, int mostFixed,
+                                     bool repeats);
+
+}  // namespace numora::combo
