@@ -41,6 +41,14 @@ constexpr std::uint64_t kStallStepsAbove = 50;
 // numbers in sets of seven: 141 sets where a few spread over them give 132). Fewer than this
 // leave the steps too blind.
 constexpr std::uint32_t kMostWeighed = 100;
+// Besides those, a step weighs every short orbit (sets the group maps onto themselves in part)
+// meeting the subset where there are at most this many; where there are more, the spread few hold
+// enough of them. Few among thousands (3 if 3 on 27 numbers in sets of seven under the rotations
+// of a cube on their 24 elements and its 3 face axes: 324 of 37,165), the spread few seldom held
+// one, yet the smallest wheels are often made with them (there 102 sets, three whole orbits of
+// 24, two of 12 and one of 6; eight seeds of eight came to it in 6 to 263 turns, where one of
+// eight had in 300).
+constexpr std::uint32_t kMostShortWeighed = 100;
 
 }  // namespace
 
@@ -162,6 +170,16 @@ void OrbitCover::IndexMeeters(Tables& tables) {
   tables.meeters.resize(pairs);
   std::vector<std::uint32_t> next(tables.meeterStart.begin(), tables.meeterStart.end() - 1);
   forEachPair([&](std::uint32_t c, std::size_t u) { tables.meeters[next[u]++] = static_cast<std::uint16_t>(c); });
+  // Short orbits first in each list (see kMostShortWeighed), the rest after them.
+  std::uint32_t full = 0;
+  for (const std::uint32_t w : tables.weight) full = std::max(full, w);
+  tables.shortMeeters.assign(tables.subsets, 0);
+  for (std::size_t u = 0; u < tables.subsets; ++u) {
+    const auto from = tables.meeters.begin() + tables.meeterStart[u];
+    const auto to = tables.meeters.begin() + tables.meeterStart[u + 1];
+    const auto shortEnd = std::stable_partition(from, to, [&](std::uint16_t c) { return tables.weight[c] < full; });
+    tables.shortMeeters[u] = static_cast<std::uint32_t>(shortEnd - from);
+  }
 }
 
 std::size_t OrbitCover::UnmetCount() const {
@@ -340,9 +358,12 @@ bool OrbitCover::Step() {
   const bool sampled = indexed && span > kMostWeighed;
   const std::uint32_t stride = sampled ? span / kMostWeighed : 1;
   const std::uint32_t offset = sampled ? random_.Below(span) : 0;
-  lookedAt_ = sampled ? kMostWeighed : span;
+  // Where the candidates are sampled, the short orbits among them come first as well, when few.
+  const std::uint32_t shortCount = sampled ? tables_->shortMeeters[subset] : 0;
+  const std::uint32_t shorts = shortCount <= kMostShortWeighed ? shortCount : 0;
+  lookedAt_ = (sampled ? kMostWeighed : span) + shorts;
   for (std::uint32_t i = 0; i < lookedAt_; ++i) {
-    const std::uint32_t m = first + (sampled ? (offset + i * stride) % span : i);
+    const std::uint32_t m = first + (i < shorts ? i : sampled ? (offset + (i - shorts) * stride) % span : i);
     const std::uint32_t c = indexed ? std::uint32_t{tables_->meeters[m]} : m;
     if ((!indexed && !MeetsSubset(c, subset)) || inWheel_[c] || waitUntil_[c] > steps_) continue;
     const Word* meets = Meets(c);

@@ -9,10 +9,11 @@
 // the space over 3 and one short orbit, come to 90 where the moves of single numbers stop at 100.
 //
 // The search holds the wheel under a cap on its sets. Each step takes one unmet subset and puts
-// in the candidate meeting it that leaves the least unmet (of a hundred at most, where more meet
-// it), in place of one taken out or beside the others when the cap allows; candidates just taken
-// out wait a few steps. The unmet subsets weigh more each step they stay unmet, which leads the
-// search out of its dead ends. A wheel found is recorded and the cap goes below it.
+// in the candidate meeting it that leaves the least unmet (of a hundred spread over them and up
+// to a hundred short orbits, where more meet it), in place of one taken out or beside the others
+// when the cap allows; candidates just taken out wait a few steps. The unmet subsets weigh more
+// each step they stay unmet, which leads the search out of its dead ends. A wheel found is
+// recorded and the cap goes below it.
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -52,11 +53,13 @@ class OrbitCover : public WheelEngine {
     std::size_t words = 0;    // words of a bitset over them
     std::vector<Word> meets;  // candidate c's bitset at c * words
     std::vector<std::uint32_t> weight;  // sets in each candidate's orbit
-    // The candidates meeting subset u, ascending, at meeterStart[u] .. meeterStart[u + 1] - 1 of
-    // meeters; empty where they would take too much room (each candidate meeting most subsets) or
-    // the candidates are too many to number in 16 bits.
+    // The candidates meeting subset u at meeterStart[u] .. meeterStart[u + 1] - 1 of meeters, the
+    // first shortMeeters[u] of them short orbits, each part ascending; empty where they would take
+    // too much room (each candidate meeting most subsets) or the candidates are too many to number
+    // in 16 bits.
     std::vector<std::uint32_t> meeterStart;
     std::vector<std::uint16_t> meeters;
+    std::vector<std::uint32_t> shortMeeters;
     std::vector<PointSet> firstSet;
   };
   static std::shared_ptr<const Tables> SharedTables(const Guarantee& g, const GroupTable& elements);

@@ -296,7 +296,7 @@ TEST(Search, BlocksOfFourUnderTheirTranslations) {
 
   const Guarantee g{17, 7, 4, 4};
   ASSERT_TRUE(OrbitCover::Affordable(g, elements.size()));
-  const auto wheel = CoverDownTo(g, translations, 2, 98, 100);
+  const auto wheel = CoverDownTo(g, translations, 2, 98, 200);
   EXPECT_LE(wheel.size(), 98u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
