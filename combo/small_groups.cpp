@@ -192,4 +192,13 @@ std::vector<Generators> ActionGroups(int v, const SmallGroup& group, int mostAct
   return PlacedSideBySide(v, group.generators.size(), {}, TransitiveActions(group), mostActions, mostFixed, repeats);
 }
 
+std::vector<Generators> RegularActionGroups(int v, const SmallGroup& group, int mostOthers, int mostFixed) {
+  std::vector<Generators> actions = TransitiveActions(group);
+  if (actions.empty()) return {};
+  // The regular action has the most points, one for each element: the last.
+  const std::vector<Generators> regular{actions.back()};
+  actions.pop_back();
+  return PlacedSideBySide(v, group.generators.size(), regular, actions, mostOthers, mostFixed, true);
+}
+
 }  // namespace numora::combo

@@ -36,5 +36,9 @@ std::vector<Generators> TransitiveActions(const SmallGroup& group);
 // at most `mostFixed`, fixed.
 std::vector<Generators> ActionGroups(int v, const SmallGroup& group, int mostActions, int mostFixed,
                                      bool repeats);
+// The groups of v numbers made of the group's regular action (on its own elements, as it moves
+// them by multiplying) and up to `mostOthers` of its other transitive actions, the same one again
+// too, each on numbers of its own, the numbers they leave, at most `mostFixed`, fixed.
+std::vector<Generators> RegularActionGroups(int v, const SmallGroup& group, int mostOthers, int mostFixed);
 
 }  // namespace numora::combo

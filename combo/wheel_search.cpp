@@ -100,6 +100,18 @@ constexpr int kMostIcosahedronKinds = 3;
 constexpr int kMostFixedBesideIcosahedron = 3;
 constexpr std::uint64_t kMostOrbitsIcosahedron = 200;
 constexpr int kIcosahedronTurns = 8;
+// Small groups on their own elements beside up to two of their smaller actions (the same one
+// twice too) and up to three fixed numbers (see RegularSmallGroups), searched by covers where the
+// p-subsets fall in at most 600 of their orbits, four turns a round. The rotations of a cube on
+// their 24 elements and on its 3 axes through faces give 3 if 3 on 27 numbers in sets of seven
+// with 102 sets, below the best known 104 (alone, in 6 to 263 turns on eight seeds of eight). In
+// the portfolio, geometric mean of size/record over the wheels of 10 to 32 numbers, 3 if 3 and
+// 4 if 4 in sets of five to seven in 10 s, seeds 1 to 4: 1.0192 / 1.0205 / 1.0176 / 1.0170
+// against 1.0180 / 1.0221 / 1.0188 / 1.0172 without them.
+constexpr int kMostActionsBesideRegular = 2;
+constexpr int kMostFixedBesideRegular = 3;
+constexpr std::uint64_t kMostOrbitsRegular = 600;
+constexpr int kRegularTurns = 4;
 
 // Shifts within `blocks` equal blocks of positions from `first` on.
 std::vector<int> BlockShift(int v, int first, int blocks) {
@@ -209,6 +221,14 @@ void AddTranslations(int v, int fixed, std::vector<Generators>& groups) {
 
 std::vector<Generators> IcosahedronGroups(int v) {
   return ActionGroups(v, IcosahedronRotations(), kMostIcosahedronKinds, kMostFixedBesideIcosahedron, false);
+}
+
+std::vector<Generators> RegularSmallGroups(int v) {
+  std::vector<Generators> groups;
+  for (const SmallGroup& group : {CubeRotations(), HexagonSymmetries(), AffineMapsMod5()})
+    for (Generators& generators : RegularActionGroups(v, group, kMostActionsBesideRegular, kMostFixedBesideRegular))
+      groups.push_back(std::move(generators));
+  return groups;
 }
 
 Generators AffineGroup(int v, int fixed, int order, int copies) {
@@ -448,6 +468,13 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
       if (CoverOnlyWorthwhile(g, generators, kMostOrbitsIcosahedron)) {
         EnginePlan plan{std::move(generators), 0, kNoEngine, true, nextSeed()};
         plan.turns = kIcosahedronTurns;
+        groups_.push_back(std::move(plan));
+      }
+    // Covers under small groups moving their own elements, with turns of their own.
+    for (auto& generators : RegularSmallGroups(g.v))
+      if (CoverOnlyWorthwhile(g, generators, kMostOrbitsRegular)) {
+        EnginePlan plan{std::move(generators), 0, kNoEngine, true, nextSeed()};
+        plan.turns = kRegularTurns;
         groups_.push_back(std::move(plan));
       }
     engines_.resize(groups_.size());

@@ -61,6 +61,10 @@ std::vector<Generators> CopiedAffineGroups(int v);
 // they are the rotations among the maps x -> (ax + b)/(cx + d) of the projective lines over 19,
 // 11 and 29.
 std::vector<Generators> IcosahedronGroups(int v);
+// The rotations of a cube, the symmetries of a hexagon and the maps x -> a x + b of the integers
+// mod 5, each on its own 24, 12 or 20 elements beside up to two of its smaller actions and up to
+// three fixed numbers (see RegularActionGroups).
+std::vector<Generators> RegularSmallGroups(int v);
 // A wheel on more numbers than v made one on v: each number from v on gives way to the lowest
 // number the set lacks. Whatever the wheel promised it still promises.
 std::vector<PointSet> Narrowed(const std::vector<PointSet>& wheel, int v, int k);

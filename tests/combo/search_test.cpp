@@ -389,6 +389,29 @@ TEST(Search, ActionsOfSmallGroups) {
   EXPECT_TRUE(ActionGroups(1, CubeRotations(), 3, 3, true).empty());
 }
 
+TEST(Search, SmallGroupsOnTheirOwnElements) {
+  // The regular action once, beside up to two of the others and up to three fixed numbers.
+  const auto groups = RegularSmallGroups(27);
+  for (const Generators& generators : groups) {
+    const std::vector<int> sizes = OrbitSizes(27, generators);
+    const auto order = static_cast<int>(GroupElements(27, generators).size());
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), order), 1);
+    EXPECT_LE(std::count(sizes.begin(), sizes.end(), 1), 3);
+  }
+  // Under the cube's rotations on their 24 elements and on its 3 face axes the cover finds 3 if 3
+  // on 27 numbers in sets of seven with 102 sets, below the best known 104; the other searches
+  // stop at 114 to 120 in ten seconds.
+  const Guarantee g{27, 7, 3, 3};
+  const auto cube = std::find_if(groups.begin(), groups.end(), [](const Generators& generators) {
+    return OrbitSizes(27, generators) == std::vector<int>{3, 24} && GroupElements(27, generators).size() == 24;
+  });
+  ASSERT_NE(cube, groups.end());
+  const auto wheel = CoverDownTo(g, *cube, 7, 102, 100);
+  EXPECT_LE(wheel.size(), 102u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+  for (const Permutation& generator : *cube) EXPECT_TRUE(MappedOntoItself(wheel, generator));
+}
+
 TEST(Search, ShiftsWithMultipliers) {
   // The shift of the n numbers after the fixed ones with x -> m x mod n: n times the order of m
   // maps. On 24 numbers every unit m has order 2: seven groups, one of them with x -> -x; 23 is
