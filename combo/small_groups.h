@@ -28,7 +28,8 @@ SmallGroup HexagonSymmetries();
 SmallGroup AffineMapsMod5();
 
 // Each transitive action of the group on more than one point, as the permutations its generators
-// make of the points (in the generators' order), fewest points first.
+// make of the points (in the generators' order), fewest points first. The subgroups are found as
+// those two elements generate, which is each of them in the groups above.
 std::vector<Generators> TransitiveActions(const SmallGroup& group);
 
 // The groups of v numbers made of one to `mostActions` of the group's transitive actions, each on
