@@ -4,15 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <numeric>
 
 namespace numora::combo {
 
 namespace {
 
-// Groups of up to 128 elements on up to eight letters.
+// Groups of up to 128 elements, numbered in a byte, on up to eight letters.
 constexpr std::size_t kMostElements = 128;
-using Letters = std::array<std::uint8_t, 8>;
 // A set of elements by their numbers, as two words: ordered, so that a class of conjugate
 // subgroups is named by its least member.
 using ElementSet = std::array<std::uint64_t, 2>;
@@ -20,51 +18,41 @@ using ElementSet = std::array<std::uint64_t, 2>;
 bool Has(const ElementSet& set, std::size_t e) { return (set[e / 64] >> (e % 64) & 1) != 0; }
 void Add(ElementSet& set, std::size_t e) { set[e / 64] |= std::uint64_t{1} << (e % 64); }
 
-// The group's elements, numbered from the identity on as first reached, and its multiplication:
-// product[a][b] is a after b.
+// The group's elements, numbered as GroupElements lists them (the identity first), and its
+// multiplication: product[a][b] is a after b.
 struct Table {
-  std::vector<Letters> elements;
+  GroupTable elements;
   std::vector<std::vector<std::uint8_t>> product;
   std::vector<std::uint8_t> inverse;
   std::vector<std::uint8_t> generators;  // the generators' numbers
 };
 
-Letters Compose(const Letters& a, const Letters& b, int letters) {
-  Letters c{};
-  for (int x = 0; x < letters; ++x) c[static_cast<std::size_t>(x)] = a[b[static_cast<std::size_t>(x)]];
-  return c;
-}
-
 Table MakeTable(const SmallGroup& group) {
-  const int n = group.letters;
   Table table;
-  std::map<Letters, std::uint8_t> number;
-  const auto numberOf = [&](const Letters& p) {
-    const auto [at, added] = number.emplace(p, static_cast<std::uint8_t>(table.elements.size()));
-    if (added) table.elements.push_back(p);
-    return at->second;
-  };
-  Letters identity{};
-  std::iota(identity.begin(), identity.begin() + n, 0);
-  numberOf(identity);
-  std::vector<Letters> generators;
-  for (const Permutation& g : group.generators) {
-    Letters p{};
-    for (int x = 0; x < n; ++x) p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(g[static_cast<std::size_t>(x)]);
-    generators.push_back(p);
-  }
-  for (std::size_t i = 0; i < table.elements.size() && table.elements.size() <= kMostElements; ++i)
-    for (const Letters& g : generators) numberOf(Compose(g, table.elements[i], n));
-  if (table.elements.size() > kMostElements) return {};
+  table.elements = GroupElements(group.letters, group.generators);
   const std::size_t order = table.elements.size();
+  if (order > kMostElements) return {};
+  // Each element by a key of three bits a letter (up to eight letters).
+  const auto keyOf = [](const auto& permutation) {
+    std::uint32_t key = 0;
+    for (const auto x : permutation) key = key << 3 | static_cast<std::uint32_t>(x);
+    return key;
+  };
+  std::map<std::uint32_t, std::uint8_t> number;
+  for (std::size_t e = 0; e < order; ++e) number.emplace(keyOf(table.elements[e]), static_cast<std::uint8_t>(e));
+  std::vector<std::uint8_t> composed(static_cast<std::size_t>(group.letters));
+  const auto numberAfter = [&](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    for (std::size_t x = 0; x < composed.size(); ++x) composed[x] = a[b[x]];
+    return number.at(keyOf(composed));
+  };
   table.product.assign(order, std::vector<std::uint8_t>(order));
   table.inverse.resize(order);
   for (std::size_t a = 0; a < order; ++a)
     for (std::size_t b = 0; b < order; ++b) {
-      table.product[a][b] = number.at(Compose(table.elements[a], table.elements[b], n));
+      table.product[a][b] = numberAfter(table.elements[a], table.elements[b]);
       if (table.product[a][b] == 0) table.inverse[a] = static_cast<std::uint8_t>(b);
     }
-  for (const Letters& g : generators) table.generators.push_back(number.at(g));
+  for (const Permutation& g : group.generators) table.generators.push_back(number.at(keyOf(g)));
   return table;
 }
 

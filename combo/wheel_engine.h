@@ -17,7 +17,7 @@ class WheelEngine {
   // Runs this much work, counted in the portfolio's moves (kMovesPerTurn a turn): a search
   // moving single numbers makes one of its own for every two, a cover scans a hundred words for
   // each (kWorkPerMove, kWordsPerMove). Or less when the wheel reaches `floor` sets.
-  virtual void Run(std::uint64_t moves, std::uint64_t floor) = 0;
+  virtual void Run(std::uint64_t work, std::uint64_t floor) = 0;
   // From now on the search looks for wheels smaller than `size` sets.
   virtual void AimBelow(std::size_t size) = 0;
   // The smallest wheel found so far (every set written out), or empty.
