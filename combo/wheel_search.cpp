@@ -89,6 +89,16 @@ constexpr int kMostFieldCopies = 3;
 constexpr int kFewestCopiedPoints = 5;
 constexpr int kMostFixedWithCopies = 3;
 constexpr int kMostFixedBesideCopies = 9;
+// The maps x -> a x^(p^i) + b of a field of p^e numbers, e > 1, beside up to four fixed numbers
+// (see SemilinearGroups). Their subsets fall in few orbits, as the affine maps' do, but the
+// wheels they keep are others: 4 if 4 in sets of six on 32 numbers 2864 to 2928 sets (the best
+// known 2809), where the other searches stopped at 2892 to 3056 in ten seconds; in sets of seven
+// on 29 to 31 numbers 4 to 7 % fewer (31: 1295 against 1395). Geometric mean of size/record over
+// the wheels of 10 to 32 numbers, 3 if 3 and 4 if 4 in sets of five to seven in 10 s, seeds 1 to
+// 8: 1.0158 / 1.0156 / 1.0165 / 1.0152 / 1.0144 / 1.0160 / 1.0177 / 1.0167 against 1.0187 /
+// 1.0185 / 1.0169 / 1.0162 / 1.0181 / 1.0178 / 1.0196 / 1.0176 without them. Up to six fixed
+// gave the same.
+constexpr int kMostFixedSemilinear = 4;
 // The rotations of an icosahedron on the things of one to three of its kinds beside up to three
 // fixed numbers (see IcosahedronGroups), searched by covers where the p-subsets fall in at most
 // 200 of their orbits. The covers find wheels no other search gives: 4 if 4 in sets of six on 21
@@ -190,6 +200,18 @@ std::vector<int> TimesPrimitive(int p, int e) {
   return {};
 }
 
+// x -> x^p on the field of q = p^e elements, from its multiplication by a primitive element: the
+// power of that element p times as high, 0 kept.
+Permutation ToThePrime(const std::vector<int>& times, int p) {
+  const auto q = static_cast<int>(times.size());
+  std::vector<int> powers;  // the primitive element's powers 0 .. q - 2
+  for (int i = 0, x = 1; i < q - 1; ++i, x = times[static_cast<std::size_t>(x)]) powers.push_back(x);
+  Permutation raised(static_cast<std::size_t>(q), 0);
+  for (int i = 0; i < q - 1; ++i)
+    raised[static_cast<std::size_t>(powers[static_cast<std::size_t>(i)])] = powers[static_cast<std::size_t>(i * p % (q - 1))];
+  return raised;
+}
+
 bool IsPrime(int q) {
   if (q < 2) return false;
   for (int d = 2; d * d <= q; ++d)
@@ -231,15 +253,15 @@ std::vector<Generators> RegularSmallGroups(int v) {
   return groups;
 }
 
-Generators AffineGroup(int v, int fixed, int order, int copies) {
+Generators AffineGroup(int v, int fixed, int order, int copies, bool raised) {
   if (copies < 1 || (v - fixed) % copies != 0) return {};
   const int q = (v - fixed) / copies;
   const auto [p, e] = AsPrimePower(q);
-  if (p == 0 || order < 1 || (q - 1) % order != 0) return {};
+  if (p == 0 || order < 1 || (q - 1) % order != 0 || (raised && e == 1)) return {};
   // The maps of the field alone, on 0..q-1, then the same on each copy.
   Generators field = Translations(q, 0, p, e);
+  const std::vector<int> times = order > 1 || raised ? TimesPrimitive(p, e) : std::vector<int>{};
   if (order > 1) {
-    const std::vector<int> times = TimesPrimitive(p, e);
     // Multiplication by the primitive element's power of the given order.
     Permutation scale(static_cast<std::size_t>(q));
     std::iota(scale.begin(), scale.end(), 0);
@@ -247,6 +269,7 @@ Generators AffineGroup(int v, int fixed, int order, int copies) {
       for (int& x : scale) x = times[static_cast<std::size_t>(x)];
     field.push_back(std::move(scale));
   }
+  if (raised) field.push_back(ToThePrime(times, p));
   Generators generators;
   for (const Permutation& map : field) {
     Permutation perm(static_cast<std::size_t>(v));
@@ -293,6 +316,19 @@ void AddFieldGroups(int v, int fixed, int copies, int firstOrder, std::vector<Ge
     if ((q - 1) % order == 0)
       if (Generators generators = AffineGroup(v, fixed, order, copies); !generators.empty())
         groups.push_back(std::move(generators));
+}
+
+std::vector<Generators> SemilinearGroups(int v) {
+  std::vector<Generators> groups;
+  for (int fixed = 0; fixed <= kMostFixedSemilinear; ++fixed) {
+    const int q = v - fixed;
+    if (q < kFewestAffinePoints) break;
+    for (int order = 1; order < q; ++order)
+      if ((q - 1) % order == 0)
+        if (Generators generators = AffineGroup(v, fixed, order, 1, true); !generators.empty())
+          groups.push_back(std::move(generators));
+  }
+  return groups;
 }
 
 std::vector<Generators> AffineGroups(int v, int mostFixed) {
@@ -429,6 +465,7 @@ WheelSearch::WheelSearch(const Guarantee& g, std::uint64_t seed, std::uint64_t d
     addCoversOnly(MultiplierGroups(g.v), false);
     addCoversOnly(AffineGroups(g.v, 2), true);
     addCoversOnly(CopiedAffineGroups(g.v), false);  // these take many turns, as the shifts do
+    addCoversOnly(SemilinearGroups(g.v), false);
     // Small groups, whose subsets fall in many orbits: searched wherever affordable, for a good
     // wheel often has such a symmetry.
     addCoversOnly(BlockShiftGroups(g.v), false, false);

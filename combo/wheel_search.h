@@ -44,8 +44,12 @@ std::vector<Generators> BlockShiftGroups(int v);
 // The maps x -> a x + b of the field of q = (v - fixed) / copies elements (a prime power), a
 // running through the multipliers of the given order (a divisor of q - 1), each map made on
 // every one of `copies` blocks of q numbers after the first `fixed` at once; empty when q is no
-// prime power.
-Generators AffineGroup(int v, int fixed, int order, int copies);
+// prime power. `raised`: with x -> x^p too, p the field's prime, which keeps sums and products
+// (the maps x -> a x^(p^i) + b); empty when q is a prime, whose field has no such map but 1.
+Generators AffineGroup(int v, int fixed, int order, int copies, bool raised = false);
+// Those, raised, of the field of all numbers but up to four fixed ones, when they are a prime
+// power not a prime, for every multiplier order.
+std::vector<Generators> SemilinearGroups(int v);
 // The shift of all numbers but none, one or two, n of them, with the maps x -> m x mod n for the
 // units m of order 2 or 3 mod n, each group once; n no prime power.
 std::vector<Generators> MultiplierGroups(int v);

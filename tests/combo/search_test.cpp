@@ -25,6 +25,23 @@ struct SearchCase {
 
 class SearchResult : public ::testing::TestWithParam<SearchCase> {};
 
+// The sizes of the orbits the group makes of the numbers, ascending.
+std::vector<int> OrbitSizes(int v, const Generators& generators) {
+  const GroupTable elements = GroupElements(v, generators);
+  PointSet seen;
+  std::vector<int> sizes;
+  for (int x = 0; x < v; ++x) {
+    if (seen.Has(x)) continue;
+    PointSet number;
+    number.Add(x);
+    const std::vector<PointSet> orbit = OrbitOf(number, elements);
+    for (PointSet image : orbit) seen.Add(image.Points().front());
+    sizes.push_back(static_cast<int>(orbit.size()));
+  }
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
 // The wheel a cover under the generators holds after up to `turns` turns, stopping once it has
 // `size` sets or fewer; `floor` as for its runs.
 std::vector<PointSet> CoverDownTo(const Guarantee& g, const Generators& generators, std::uint64_t seed,
@@ -257,6 +274,45 @@ TEST(Search, AffineMapsOnCopiesOfAField) {
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
 
+TEST(Search, SemilinearMapsOfAField) {
+  // x -> a x^(p^i) + b on the field of q = p^e numbers: q times the multipliers' order times e
+  // maps, the affine maps among them. A prime field has none beyond those.
+  struct Case {
+    int v, fixed, order, maps;
+  };
+  for (const Case c : {Case{32, 0, 1, 160}, Case{31, 4, 2, 162}, Case{25, 0, 3, 150}, Case{17, 1, 15, 960}}) {
+    const Generators raised = AffineGroup(c.v, c.fixed, c.order, 1, true);
+    ASSERT_FALSE(raised.empty()) << c.v;
+    const GroupTable elements = GroupElements(c.v, raised);
+    EXPECT_EQ(elements.size(), static_cast<std::size_t>(c.maps)) << c.v;
+    for (const auto& e : elements)
+      for (int x = 0; x < c.fixed; ++x) EXPECT_EQ(e[static_cast<std::size_t>(x)], x);
+    const GroupTable affine = GroupElements(c.v, AffineGroup(c.v, c.fixed, c.order, 1));
+    for (const auto& a : affine) EXPECT_NE(std::find(elements.begin(), elements.end(), a), elements.end());
+    const auto groups = SemilinearGroups(c.v);
+    EXPECT_NE(std::find(groups.begin(), groups.end(), raised), groups.end()) << c.v;
+  }
+  EXPECT_TRUE(AffineGroup(29, 0, 2, 1, true).empty()) << "29 is a prime";
+  // Of 29 numbers, 27 and 25 are powers of a prime beside 2 and 4 fixed.
+  const auto groups = SemilinearGroups(29);
+  EXPECT_FALSE(groups.empty());
+  for (const Generators& generators : groups) {
+    const std::vector<int> sizes = OrbitSizes(29, generators);
+    const auto fixed = std::count(sizes.begin(), sizes.end(), 1);
+    EXPECT_TRUE(fixed == 2 || fixed == 4) << fixed;
+  }
+
+  // Under the translations and x -> x^2 of the field of 32 the cover finds 4 if 4 in sets of six
+  // on 32 numbers with 2912 sets, within a twentieth of the best known 2809, where ten seconds of
+  // the other searches gave 2892 to 3056.
+  const Guarantee g{32, 6, 4, 4};
+  const Generators raised = AffineGroup(32, 0, 1, 1, true);
+  ASSERT_TRUE(OrbitCover::Affordable(g, 160));
+  const auto wheel = CoverDownTo(g, raised, 3, 2912, 60);
+  EXPECT_LE(wheel.size(), 2912u);
+  EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
+}
+
 TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
   // Beyond three fixed numbers the copies are searched while the fixed are fewer than a copy:
   // two copies of the field of 11 beside five fixed on 27 numbers and beside six on 28, not three
@@ -299,23 +355,6 @@ TEST(Search, BlocksOfFourUnderTheirTranslations) {
   const auto wheel = CoverDownTo(g, translations, 2, 98, 200);
   EXPECT_LE(wheel.size(), 98u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
-}
-
-// The sizes of the orbits the group makes of the numbers, ascending.
-std::vector<int> OrbitSizes(int v, const Generators& generators) {
-  const GroupTable elements = GroupElements(v, generators);
-  PointSet seen;
-  std::vector<int> sizes;
-  for (int x = 0; x < v; ++x) {
-    if (seen.Has(x)) continue;
-    PointSet number;
-    number.Add(x);
-    const std::vector<PointSet> orbit = OrbitOf(number, elements);
-    for (PointSet image : orbit) seen.Add(image.Points().front());
-    sizes.push_back(static_cast<int>(orbit.size()));
-  }
-  std::sort(sizes.begin(), sizes.end());
-  return sizes;
 }
 
 TEST(Search, RotationsOfAnIcosahedron) {
