@@ -308,25 +308,22 @@ std::vector<Generators> CoverOnlyGroups(int v) {
 }
 
 // The affine groups of the field of (v - fixed) / copies numbers for every multiplier order from
-// `firstOrder` on.
-void AddFieldGroups(int v, int fixed, int copies, int firstOrder, std::vector<Generators>& groups) {
+// `firstOrder` on, `raised` or not (see AffineGroup).
+void AddFieldGroups(int v, int fixed, int copies, int firstOrder, std::vector<Generators>& groups,
+                    bool raised = false) {
   if ((v - fixed) % copies != 0) return;
   const int q = (v - fixed) / copies;
   for (int order = firstOrder; order < q; ++order)
     if ((q - 1) % order == 0)
-      if (Generators generators = AffineGroup(v, fixed, order, copies); !generators.empty())
+      if (Generators generators = AffineGroup(v, fixed, order, copies, raised); !generators.empty())
         groups.push_back(std::move(generators));
 }
 
 std::vector<Generators> SemilinearGroups(int v) {
   std::vector<Generators> groups;
   for (int fixed = 0; fixed <= kMostFixedSemilinear; ++fixed) {
-    const int q = v - fixed;
-    if (q < kFewestAffinePoints) break;
-    for (int order = 1; order < q; ++order)
-      if ((q - 1) % order == 0)
-        if (Generators generators = AffineGroup(v, fixed, order, 1, true); !generators.empty())
-          groups.push_back(std::move(generators));
+    if (v - fixed < kFewestAffinePoints) break;
+    AddFieldGroups(v, fixed, 1, 1, groups, true);
   }
   return groups;
 }

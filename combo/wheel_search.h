@@ -45,7 +45,7 @@ std::vector<Generators> BlockShiftGroups(int v);
 // running through the multipliers of the given order (a divisor of q - 1), each map made on
 // every one of `copies` blocks of q numbers after the first `fixed` at once; empty when q is no
 // prime power. `raised`: with x -> x^p too, p the field's prime, which keeps sums and products
-// (the maps x -> a x^(p^i) + b); empty when q is a prime, whose field has no such map but 1.
+// (the maps x -> a x^(p^i) + b); empty when q is a prime, whose field has no such map but the identity.
 Generators AffineGroup(int v, int fixed, int order, int copies, bool raised = false);
 // Those, raised, of the field of all numbers but up to four fixed ones, when they are a prime
 // power not a prime, for every multiplier order.
