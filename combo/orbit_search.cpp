@@ -192,6 +192,16 @@ void OrbitSearch::ForEachSwapped(const Set& s, int x, int y, F&& f) const {
 }
 
 int OrbitSearch::SwapDelta(std::size_t i, int x, int y) {
+  if (order_ == 1) {
+    // The plain search's subsets are their own orbits, each lost or gained once (the lost hold x,
+    // the gained y): the change is counted from their counts alone.
+    int delta = 0;
+    ForEachSwapped(sets_[i], x, y, [&](std::uint32_t lost, std::uint32_t gained) {
+      swapped_.emplace_back(lost, gained);
+      delta += (metCount_[lost] == 1 ? 1 : 0) - (metCount_[gained] == 0 ? 1 : 0);
+    });
+    return delta;
+  }
   const auto pend = [&](std::uint32_t orbit, int by) {
     if (pending_[orbit] == 0 && !pendingListed_[orbit]) {
       pendingListed_[orbit] = true;
@@ -212,6 +222,12 @@ int OrbitSearch::SwapDelta(std::size_t i, int x, int y) {
 }
 
 void OrbitSearch::CommitSwap(std::size_t i, int x, int y, bool keep) {
+  if (keep)
+    for (const auto& [lost, gained] : swapped_) {
+      Touch(lost, -1);
+      Touch(gained, +1);
+    }
+  swapped_.clear();
   for (std::uint32_t orbit : touched_) {
     if (keep) Touch(orbit, pending_[orbit]);
     pending_[orbit] = 0;
@@ -219,9 +235,8 @@ void OrbitSearch::CommitSwap(std::size_t i, int x, int y, bool keep) {
   }
   touched_.clear();
   if (keep) {
-    Index(i, false);
+    Reindex(i, x, y);
     MoveNumber(sets_[i], x, y);
-    Index(i, true);
   }
 }
 
@@ -237,7 +252,7 @@ OrbitSearch::Set OrbitSearch::MakeSet(PointSet mask) const {
   Set s;
   s.mask = mask;
   int n = 0;
-  for (int x : mask.Points()) s.points[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(x);
+  mask.ForEachPoint([&](int x) { s.points[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(x); });
   return s;
 }
 
@@ -256,6 +271,28 @@ void OrbitSearch::Index(std::size_t i, bool add) {
       *at = holders.back();
       holders.pop_back();
     }
+  });
+}
+
+void OrbitSearch::Reindex(std::size_t i, int x, int y) {
+  if (!Indexed() || g_.t < 2) return;
+  const auto id = static_cast<std::uint32_t>(i);
+  std::array<std::uint8_t, 8> others{}, small{};
+  int n = 0;
+  for (int j = 0; j < g_.k; ++j)
+    if (const int z = sets_[i].points[static_cast<std::size_t>(j)]; z != x) others[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(z);
+  // Only the (t-1)-subsets holding x change: each goes for the same with y.
+  ForEachCombination(n, g_.t - 2, [&](const int* idx) {
+    const auto listed = [&](int added) -> std::vector<std::uint32_t>& {
+      for (int j = 0; j < g_.t - 2; ++j) small[static_cast<std::size_t>(j)] = others[static_cast<std::size_t>(idx[j])];
+      small[static_cast<std::size_t>(g_.t - 2)] = static_cast<std::uint8_t>(added);
+      SortSmall(small.data(), g_.t - 1);
+      return holders_[RankOf(small.data(), g_.t - 1)];
+    };
+    auto& lost = listed(x);
+    *std::find(lost.begin(), lost.end(), id) = lost.back();
+    lost.pop_back();
+    listed(y).push_back(id);
   });
 }
 
@@ -428,7 +465,7 @@ std::size_t OrbitSearch::OneShort(PointSet subset) {
   std::uint32_t candidates = 0;
   std::array<std::uint8_t, 8> q{}, small{};
   int n = 0;
-  for (int z : subset.Points()) q[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(z);
+  subset.ForEachPoint([&](int z) { q[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(z); });
   ForEachCombination(g_.p, g_.t - 1, [&](const int* idx) {
     for (int j = 0; j < g_.t - 1; ++j) small[static_cast<std::size_t>(j)] = q[static_cast<std::size_t>(idx[j])];
     const auto& holders = holders_[RankOf(small.data(), g_.t - 1)];
@@ -456,8 +493,9 @@ bool OrbitSearch::MoveOnce() {
     const int z = s.points[static_cast<std::size_t>(j)];
     if (!subset.Has(z) && random_.Below(++xs) == 0) x = z;
   }
-  for (int z : subset.Points())
+  subset.ForEachPoint([&](int z) {
     if (!s.mask.Has(z) && random_.Below(++ys) == 0) y = z;
+  });
   if (x < 0 || y < 0) return false;
   const int delta = SwapDelta(chosen, x, y);
   const bool keep = delta <= 0 || random_.Unit() < std::exp(-delta / temperature_);

@@ -15,6 +15,7 @@
 // representative is dropped.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "combo/orbits.h"
@@ -110,6 +111,8 @@ class OrbitSearch : public WheelEngine {
   Set MakeSet(PointSet mask) const;
   // Lists (or, with add false, unlists) representative i under each of its (t-1)-subsets.
   void Index(std::size_t i, bool add);
+  // Relists representative i, about to swap its number x for y.
+  void Reindex(std::size_t i, int x, int y);
   Set GreedySet();
 
   Guarantee g_;
@@ -126,6 +129,8 @@ class OrbitSearch : public WheelEngine {
   std::vector<std::int32_t> pending_;  // count changes of the swap being weighed
   std::vector<bool> pendingListed_;
   std::vector<std::uint32_t> touched_;
+  // The plain search's swap being weighed: the (lost, gained) subsets, by rank.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> swapped_;
   std::vector<Set> sets_;
   // The representatives holding each (t-1)-subset, by its rank: the sets one number short of an
   // unmet subset are found from the subset's own (t-1)-subsets, not by comparing every set.

@@ -23,13 +23,18 @@ struct PointSet {
   friend auto operator<=>(PointSet a, PointSet b) {
     return a.hi != b.hi ? a.hi <=> b.hi : a.lo <=> b.lo;
   }
+  // Calls f with each point in ascending order, with nothing to allocate: the searches' moves
+  // list the numbers of a subset every time.
+  template <typename F>
+  void ForEachPoint(F&& f) const {
+    for (int w = 0; w < 2; ++w) {
+      for (std::uint64_t bits = w ? hi : lo; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
+    }
+  }
   // Points in ascending order.
   std::vector<int> Points() const {
     std::vector<int> out;
-    for (int w = 0; w < 2; ++w) {
-      for (std::uint64_t bits = w ? hi : lo; bits != 0; bits &= bits - 1)
-        out.push_back(64 * w + std::countr_zero(bits));
-    }
+    ForEachPoint([&](int x) { out.push_back(x); });
     return out;
   }
   static PointSet Of(const std::vector<int>& points) {
