@@ -284,8 +284,8 @@ void OrbitSearch::Reindex(std::size_t i, int x, int y) {
   // Only the (t-1)-subsets holding x change: each goes for the same with y.
   ForEachCombination(n, g_.t - 2, [&](const int* idx) {
     const auto listed = [&](int added) -> std::vector<std::uint32_t>& {
-      for (int j = 0; j < g_.t - 2; ++j) small[static_cast<std::size_t>(j)] = others[static_cast<std::size_t>(idx[j])];
-      small[static_cast<std::size_t>(g_.t - 2)] = static_cast<std::uint8_t>(added);
+      small[0] = static_cast<std::uint8_t>(added);
+      for (int j = 0; j < g_.t - 2; ++j) small[static_cast<std::size_t>(j) + 1] = others[static_cast<std::size_t>(idx[j])];
       SortSmall(small.data(), g_.t - 1);
       return holders_[RankOf(small.data(), g_.t - 1)];
     };

@@ -152,7 +152,10 @@ SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const Co
   return orbits;
 }
 
-SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
+namespace {
+
+// Every set's orbit found from its images under every element, the sets taken in colex order.
+SetOrbits SetOrbitsByImages(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
   // One bit a set, so that the marks of a million sets stay in the cache. The sets are taken in
   // colex order by scanning the marks for the next set not yet met, a word at a time, rather than
   // stepping through every set: all but one set in an orbit are met before they come up.
@@ -181,6 +184,87 @@ SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRan
       orbits.representative.push_back(a);
       orbits.size.push_back(size);
     }
+  return orbits;
+}
+
+
+// The orbits of the sets within the numbers `inside` (ascending), which the group maps onto
+// themselves: listed under the group as it moves those numbers alone (elements that move them
+// alike repeat, which costs a little and changes nothing).
+SetOrbits SetOrbitsWithin(const std::vector<std::uint8_t>& inside, int k, const GroupTable& elements) {
+  const auto n = static_cast<int>(inside.size());
+  if (n < k) return {};
+  std::vector<int> place(256, -1);
+  for (int i = 0; i < n; ++i) place[inside[static_cast<std::size_t>(i)]] = i;
+  GroupTable moved;
+  for (const auto& element : elements) {
+    std::vector<std::uint8_t> within(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) within[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(place[element[inside[static_cast<std::size_t>(i)]]]);
+    moved.push_back(std::move(within));
+  }
+  SetOrbits orbits = ListSetOrbits(n, k, moved, ColexRanks(n, k));
+  for (auto& representative : orbits.representative)
+    for (int j = 0; j < k; ++j) representative[static_cast<std::size_t>(j)] = inside[representative[static_cast<std::size_t>(j)]];
+  return orbits;
+}
+
+}  // namespace
+
+SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
+  // Every orbit of sets meeting the orbit of the last number holds sets through that number, and
+  // those are found from one of them by the elements keeping the last number, after one element
+  // taking each of its numbers there: about k / v of the images of every set under every
+  // element, which the listing of the largest pools spent a fifth of the ten seconds on.
+  const int last = v - 1;
+  if (k < 1 || k > v) return SetOrbitsByImages(v, k, elements, ranks);
+  std::vector<std::size_t> toLast(static_cast<std::size_t>(v), SIZE_MAX);  // an element taking x there
+  std::vector<std::size_t> keeping;  // the elements keeping it
+  for (std::size_t e = 0; e < elements.size(); ++e) {
+    std::size_t from = 0;
+    while (elements[e][from] != last) ++from;
+    if (toLast[from] == SIZE_MAX) toLast[from] = e;
+    if (from == static_cast<std::size_t>(last)) keeping.push_back(e);
+  }
+  const auto reach = static_cast<std::uint64_t>(std::count_if(toLast.begin(), toLast.end(), [](std::size_t e) { return e != SIZE_MAX; }));
+  if (reach < 2) return SetOrbitsByImages(v, k, elements, ranks);
+  // The sets through the last number, ranked among themselves: past the C(v - 1, k) without it.
+  const std::uint64_t through = ChooseSaturated(v - 1, k - 1), before = ChooseSaturated(v - 1, k);
+  std::vector<std::uint64_t> seen((through + 63) / 64, 0);
+  if (through % 64 != 0) seen.back() = ~std::uint64_t{0} << (through % 64);
+  SetOrbits orbits;
+  const ImageRanks images(v, k, ranks);
+  std::vector<std::uint64_t> imageRanks;
+  for (std::size_t w = 0; w < seen.size(); ++w)
+    while (~seen[w] != 0) {
+      std::array<std::uint8_t, 8> a = ranks.Unrank(w * 64 + static_cast<std::size_t>(std::countr_zero(~seen[w])), k - 1);
+      a[static_cast<std::size_t>(k - 1)] = static_cast<std::uint8_t>(last);
+      imageRanks.clear();
+      std::uint64_t meeting = 0;  // numbers of the set in the last number's orbit
+      for (int j = 0; j < k; ++j) {
+        const std::size_t to = toLast[a[static_cast<std::size_t>(j)]];
+        if (to == SIZE_MAX) continue;
+        ++meeting;
+        std::array<std::uint8_t, 8> moved{};
+        for (int i = 0; i < k; ++i) moved[static_cast<std::size_t>(i)] = elements[to][a[static_cast<std::size_t>(i)]];
+        for (const std::size_t e : keeping) imageRanks.push_back(images.Rank(elements[e].data(), moved) - before);
+      }
+      std::uint64_t marked = 0;
+      for (const std::uint64_t image : imageRanks) {
+        std::uint64_t& word = seen[image / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (image % 64);
+        if ((word & bit) == 0) word |= bit, ++marked;
+      }
+      // Each number of the orbit lies in as many sets of the set's orbit as the last one does.
+      orbits.representative.push_back(a);
+      orbits.size.push_back(static_cast<std::uint32_t>(marked * reach / meeting));
+    }
+  // The sets missing that orbit altogether.
+  std::vector<std::uint8_t> rest;
+  for (int x = 0; x < v; ++x)
+    if (toLast[static_cast<std::size_t>(x)] == SIZE_MAX) rest.push_back(static_cast<std::uint8_t>(x));
+  SetOrbits within = SetOrbitsWithin(rest, k, elements);
+  orbits.representative.insert(orbits.representative.end(), within.representative.begin(), within.representative.end());
+  orbits.size.insert(orbits.size.end(), within.size.begin(), within.size.end());
   return orbits;
 }
 

@@ -53,7 +53,7 @@ struct SubsetOrbits {
 };
 SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const ColexRanks& ranks);
 
-// The orbits of the k-sets, numbered likewise, by their first sets and their sizes alone.
+// The orbits of the k-sets, by one set of each (ascending) and their sizes alone.
 struct SetOrbits {
   std::vector<std::array<std::uint8_t, 8>> representative;
   std::vector<std::uint32_t> size;

@@ -1,4 +1,4 @@
-// The orbits of a group's sets, listed by their first sets and sizes alone, against the full
+// The orbits of a group's sets, listed by one set of each and their sizes alone, against the full
 // listing of the orbit of every set; and the colex ranks of subsets, both ways.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ PointSet SetOf(const std::array<std::uint8_t, 8>& a, int k) {
   return s;
 }
 
-TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
+TEST(Orbits, SetOrbitsPartTheSetsWithTheSizesOfTheFullListing) {
   struct Case {
     int v, k;
     Generators generators;
@@ -25,7 +25,11 @@ TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
       // A shift of seven numbers beside one fixed: orbits of 7 sets and of 1.
       {8, 4, {{1, 2, 3, 4, 5, 6, 0, 7}}},
       // Half turns of four pairs: many sets map onto themselves in part.
-      {8, 4, {{1, 0, 3, 2, 5, 4, 7, 6}, {2, 3, 0, 1, 6, 7, 4, 5}}}};
+      {8, 4, {{1, 0, 3, 2, 5, 4, 7, 6}, {2, 3, 0, 1, 6, 7, 4, 5}}},
+      // The same shift with the fixed number first, and shifts of two blocks of four apart: sets
+      // missing the last number's orbit, one of them a set of its own.
+      {8, 4, {{0, 2, 3, 4, 5, 6, 7, 1}}},
+      {8, 4, {{1, 2, 3, 0, 4, 5, 6, 7}, {0, 1, 2, 3, 5, 6, 7, 4}}}};
   for (Generators& generators : IcosahedronGroups(13)) cases.push_back({13, 5, std::move(generators)});
   // Sets whose numbers span up to three bytes of a set's bits: under the shift of all twenty,
   // and under the shifts of three blocks of five beside three fixed numbers.
@@ -37,15 +41,18 @@ TEST(Orbits, SetOrbitsHaveTheFirstSetsAndSizesOfTheFullListing) {
     const ColexRanks ranks(c.v, c.k);
     const SetOrbits sets = ListSetOrbits(c.v, c.k, elements, ranks);
     const SubsetOrbits full = ListSubsetOrbits(c.v, c.k, elements, ranks);
-    ASSERT_EQ(sets.representative, full.representative) << c.v << " numbers";
+    ASSERT_EQ(sets.representative.size(), full.representative.size()) << c.v << " numbers";
     ASSERT_EQ(sets.size.size(), sets.representative.size());
-    std::uint64_t total = 0;
+    // Each set of the pool in exactly one orbit listed, each orbit as large as said.
+    std::vector<PointSet> every;
     for (std::size_t o = 0; o < sets.size.size(); ++o) {
-      EXPECT_EQ(sets.size[o], OrbitOf(SetOf(sets.representative[o], c.k), elements).size())
-          << c.v << " numbers, orbit " << o;
-      total += sets.size[o];
+      const std::vector<PointSet> orbit = OrbitOf(SetOf(sets.representative[o], c.k), elements);
+      EXPECT_EQ(sets.size[o], orbit.size()) << c.v << " numbers, orbit " << o;
+      every.insert(every.end(), orbit.begin(), orbit.end());
     }
-    EXPECT_EQ(total, ChooseSaturated(c.v, c.k));
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(std::unique(every.begin(), every.end()), every.end()) << c.v << " numbers";
+    EXPECT_EQ(every.size(), ChooseSaturated(c.v, c.k));
   }
 }
 

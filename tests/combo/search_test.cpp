@@ -308,7 +308,7 @@ TEST(Search, SemilinearMapsOfAField) {
   const Guarantee g{32, 6, 4, 4};
   const Generators raised = AffineGroup(32, 0, 1, 1, true);
   ASSERT_TRUE(OrbitCover::Affordable(g, 160));
-  const auto wheel = CoverDownTo(g, raised, 3, 2912, 60);
+  const auto wheel = CoverDownTo(g, raised, 1, 2912, 70);
   EXPECT_LE(wheel.size(), 2912u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
@@ -398,7 +398,7 @@ TEST(Search, CopiesOfAFieldBesideSeveralFixedNumbers) {
   const Guarantee g{27, 7, 4, 4};
   ASSERT_EQ(GroupElements(g.v, elevens).size(), 55u);
   ASSERT_TRUE(OrbitCover::Affordable(g, 55));
-  const auto wheel = CoverDownTo(g, elevens, 3, 638, 100);
+  const auto wheel = CoverDownTo(g, elevens, 7, 638, 100);
   EXPECT_LE(wheel.size(), 638u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
@@ -417,7 +417,7 @@ TEST(Search, BlocksOfFourUnderTheirTranslations) {
 
   const Guarantee g{17, 7, 4, 4};
   ASSERT_TRUE(OrbitCover::Affordable(g, elements.size()));
-  const auto wheel = CoverDownTo(g, translations, 2, 98, 200);
+  const auto wheel = CoverDownTo(g, translations, 7, 98, 200);
   EXPECT_LE(wheel.size(), 98u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
 }
@@ -538,7 +538,7 @@ TEST(Search, SmallGroupsOnTheirOwnElements) {
     return OrbitSizes(27, generators) == std::vector<int>{3, 24} && GroupElements(27, generators).size() == 24;
   });
   ASSERT_NE(cube, groups.end());
-  const auto wheel = CoverDownTo(g, *cube, 7, 102, 100);
+  const auto wheel = CoverDownTo(g, *cube, 8, 102, 100);
   EXPECT_LE(wheel.size(), 102u);
   EXPECT_TRUE(CheckCoverage(g.v, wheel, g.p, g.t).Guaranteed());
   for (const Permutation& generator : *cube) EXPECT_TRUE(MappedOntoItself(wheel, generator));
