@@ -79,6 +79,13 @@ OrbitCover::Tables OrbitCover::BuildTables(const Guarantee& g, const GroupTable&
   const SetOrbits sets = ListSetOrbits(g.v, g.k, elements, ranks);
   tables.weight = sets.size;
   tables.meets.assign(sets.representative.size() * tables.words, 0);
+  // For t if t, the places in `part` below of each t-subset's numbers, t at a time, listed once
+  // for all candidates.
+  std::vector<std::uint8_t> places;
+  if (g.p == g.t)
+    ForEachCombination(g.k, g.p, [&](const int* chosen) {
+      for (int i = 0; i < g.p; ++i) places.push_back(static_cast<std::uint8_t>(8 * chosen[i] + i));
+    });
   for (std::size_t c = 0; c < sets.representative.size(); ++c) {
     const std::array<std::uint8_t, 8>& a = sets.representative[c];
     PointSet first;
@@ -96,14 +103,14 @@ OrbitCover::Tables OrbitCover::BuildTables(const Guarantee& g, const GroupTable&
     // For t if t the subsets a set meets are its own t-subsets, each ranked from what its numbers
     // add in each place, with no copying or sorting: listed for every candidate of every cover,
     // they are more than the pool's sets wherever the group is smaller than a set's t-subsets.
-    std::array<std::array<std::uint64_t, 8>, 8> part{};  // part[j][i]: C(a[j], i + 1)
+    std::array<std::uint64_t, 64> part{};  // part[8 j + i]: C(a[j], i + 1)
     for (std::size_t j = 0; j < static_cast<std::size_t>(g.k); ++j)
-      for (std::size_t i = 0; i < static_cast<std::size_t>(g.p); ++i) part[j][i] = ranks.Choose(a[j], i + 1);
-    ForEachCombination(g.k, g.p, [&](const int* chosen) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(g.p); ++i) part[8 * j + i] = ranks.Choose(a[j], i + 1);
+    for (std::size_t from = 0; from < places.size(); from += static_cast<std::size_t>(g.p)) {
       std::uint64_t rank = 0;
-      for (int i = 0; i < g.p; ++i) rank += part[static_cast<std::size_t>(chosen[i])][static_cast<std::size_t>(i)];
+      for (std::size_t i = 0; i < static_cast<std::size_t>(g.p); ++i) rank += part[places[from + i]];
       mark(rank);
-    });
+    }
   }
   IndexMeeters(tables);
   return tables;
@@ -158,28 +165,30 @@ void OrbitCover::IndexMeeters(Tables& tables) {
   for (Word w : tables.meets) pairs += static_cast<std::uint64_t>(std::popcount(w));
   // Listed in 16 bits: short orbits can make the candidates more than the sets over the order.
   if (pairs > kMostMeeters || tables.weight.size() > 65'536) return;
-  tables.meeterStart.assign(tables.subsets + 1, 0);
   const auto forEachPair = [&](auto&& f) {
     for (std::uint32_t c = 0; c < tables.weight.size(); ++c)
       for (std::size_t w = 0; w < tables.words; ++w)
         for (Word bits = tables.meets[c * tables.words + w]; bits != 0; bits &= bits - 1)
           f(c, w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
   };
-  forEachPair([&](std::uint32_t, std::size_t u) { ++tables.meeterStart[u + 1]; });
-  for (std::size_t u = 0; u < tables.subsets; ++u) tables.meeterStart[u + 1] += tables.meeterStart[u];
-  tables.meeters.resize(pairs);
-  std::vector<std::uint32_t> next(tables.meeterStart.begin(), tables.meeterStart.end() - 1);
-  forEachPair([&](std::uint32_t c, std::size_t u) { tables.meeters[next[u]++] = static_cast<std::uint16_t>(c); });
-  // Short orbits first in each list (see kMostShortWeighed), the rest after them.
+  // Short orbits first in each list (see kMostShortWeighed), the rest after them, each part in
+  // the candidates' order: counted first, then placed.
   std::uint32_t full = 0;
   for (const std::uint32_t w : tables.weight) full = std::max(full, w);
+  const auto isShort = [&](std::uint32_t c) { return tables.weight[c] < full; };
+  tables.meeterStart.assign(tables.subsets + 1, 0);
   tables.shortMeeters.assign(tables.subsets, 0);
-  for (std::size_t u = 0; u < tables.subsets; ++u) {
-    const auto from = tables.meeters.begin() + tables.meeterStart[u];
-    const auto to = tables.meeters.begin() + tables.meeterStart[u + 1];
-    const auto shortEnd = std::stable_partition(from, to, [&](std::uint16_t c) { return tables.weight[c] < full; });
-    tables.shortMeeters[u] = static_cast<std::uint32_t>(shortEnd - from);
-  }
+  forEachPair([&](std::uint32_t c, std::size_t u) {
+    ++tables.meeterStart[u + 1];
+    if (isShort(c)) ++tables.shortMeeters[u];
+  });
+  for (std::size_t u = 0; u < tables.subsets; ++u) tables.meeterStart[u + 1] += tables.meeterStart[u];
+  tables.meeters.resize(pairs);
+  std::vector<std::uint32_t> nextShort(tables.meeterStart.begin(), tables.meeterStart.end() - 1), next(tables.subsets);
+  for (std::size_t u = 0; u < tables.subsets; ++u) next[u] = nextShort[u] + tables.shortMeeters[u];
+  forEachPair([&](std::uint32_t c, std::size_t u) {
+    tables.meeters[isShort(c) ? nextShort[u]++ : next[u]++] = static_cast<std::uint16_t>(c);
+  });
 }
 
 std::size_t OrbitCover::UnmetCount() const {
@@ -378,9 +387,18 @@ bool OrbitCover::Step() {
         slotGain_[slotOf_[meetXor_[b]]] += subsetWeight_[b];
       }
     wordsScanned_ += words_ + slots;
+    // The fewest it leaves in any slot it fits, found first in a pass without branches: mostly
+    // more than the least, and then no slot is worth considering one by one.
+    const std::size_t weight = tables_->weight[c];
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
     for (std::size_t s = 0; s < slots; ++s) {
       const std::uint64_t left = leftBeside + slotAlone_[s] - slotGain_[s];
-      if (left <= least && tables_->weight[c] <= slotRoom_[s]) consider(c, s, left);
+      fewest = std::min(fewest, weight <= slotRoom_[s] ? left : std::numeric_limits<std::uint64_t>::max());
+    }
+    if (fewest > least) continue;
+    for (std::size_t s = 0; s < slots; ++s) {
+      const std::uint64_t left = leftBeside + slotAlone_[s] - slotGain_[s];
+      if (left <= least && weight <= slotRoom_[s]) consider(c, s, left);
     }
   }
   ++steps_;
