@@ -21,6 +21,7 @@ constexpr std::uint64_t kMaxOrbitWork = 8'000'000;
 constexpr std::size_t kTrialTurns = 40;
 constexpr std::size_t kSplitsTried = 3;
 constexpr std::size_t kSplitsRanked = 16;
+constexpr std::size_t kRevisitEvery = 8;
 // Pools searched for wheels of a few numbers more, to be narrowed to this one.
 constexpr int kMostNumbersAdded = 3;
 // Numbers a ladder of joins goes down at most: its foot, a wheel known to be smallest under
@@ -872,14 +873,21 @@ void WheelSearch::StepSplit() {
     split = (trial_ - 1) % splits_.size();
     ++trial_;
   } else {
-    if (chosenSplit_ < 0) {
-      std::size_t bestTotal = SIZE_MAX;
-      for (std::size_t s = 0; s < splits_.size(); ++s) {
-        const std::size_t total = parts_[splits_[s].first]->search->BestSize() + parts_[splits_[s].second]->search->BestSize();
-        if (total < bestTotal) bestTotal = total, chosenSplit_ = static_cast<int>(s);
-      }
-    }
+    // The split with the smallest wheel has most turns, but those within a tenth of it go on
+    // with one turn in kRevisitEvery: a part the trial left far above its best (3 if 3 on 22
+    // numbers in sets of six at 109 sets, where its design has 77) may yet come down and make its
+    // split the best.
+    const auto total = [&](std::size_t s) {
+      return parts_[splits_[s].first]->search->BestSize() + parts_[splits_[s].second]->search->BestSize();
+    };
+    for (std::size_t s = 0; s < splits_.size(); ++s)
+      if (chosenSplit_ < 0 || total(s) < total(static_cast<std::size_t>(chosenSplit_))) chosenSplit_ = static_cast<int>(s);
     split = static_cast<std::size_t>(chosenSplit_);
+    const std::size_t best = total(split);
+    std::vector<std::size_t> close;
+    for (std::size_t s = 0; s < splits_.size(); ++s)
+      if (s != split && total(s) <= best + best / 10) close.push_back(s);
+    if (!close.empty() && ++revisits_ % kRevisitEvery == 0) split = close[(revisits_ / kRevisitEvery) % close.size()];
   }
   auto [a, b] = splits_[split];
   // Of each three turns of a split, two go to its part with more sets, which holds more of the

@@ -188,7 +188,8 @@ class WheelSearch {
   std::vector<std::pair<std::size_t, std::size_t>> splits_;  // pairs of parts_ indices
   std::vector<std::pair<std::size_t, std::size_t>> ranked_;  // greedy total, split
   std::size_t trial_ = 0;
-  int chosenSplit_ = -1;
+  int chosenSplit_ = -1;     // the split with the smallest wheel, once the trial is over
+  std::size_t revisits_ = 0;  // its turns while others came close
   std::vector<std::size_t> splitTurns_;  // turns each split has had
 };
 
