@@ -154,14 +154,30 @@ SubsetOrbits ListSubsetOrbits(int v, int p, const GroupTable& elements, const Co
 
 namespace {
 
+// One bit a set, none marked, those past the last set marked already.
+std::vector<std::uint64_t> Unmarked(std::uint64_t sets) {
+  std::vector<std::uint64_t> marks((sets + 63) / 64, 0);
+  if (sets % 64 != 0) marks.back() = ~std::uint64_t{0} << (sets % 64);
+  return marks;
+}
+
+// Marks the sets of these ranks; how many were not marked before.
+std::uint64_t MarkNew(const std::vector<std::uint64_t>& setRanks, std::vector<std::uint64_t>& marks) {
+  std::uint64_t marked = 0;
+  for (const std::uint64_t rank : setRanks) {
+    std::uint64_t& word = marks[rank / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (rank % 64);
+    if ((word & bit) == 0) word |= bit, ++marked;
+  }
+  return marked;
+}
+
 // Every set's orbit found from its images under every element, the sets taken in colex order.
 SetOrbits SetOrbitsByImages(int v, int k, const GroupTable& elements, const ColexRanks& ranks) {
   // One bit a set, so that the marks of a million sets stay in the cache. The sets are taken in
   // colex order by scanning the marks for the next set not yet met, a word at a time, rather than
   // stepping through every set: all but one set in an orbit are met before they come up.
-  const std::uint64_t sets = ChooseSaturated(v, k);
-  std::vector<std::uint64_t> seen((sets + 63) / 64, 0);
-  if (sets % 64 != 0) seen.back() = ~std::uint64_t{0} << (sets % 64);  // past the last set
+  std::vector<std::uint64_t> seen = Unmarked(ChooseSaturated(v, k));
   SetOrbits orbits;
   const ImageRanks images(v, k, ranks);
   // The ranks of an orbit's images are all made before any is marked, so that the marks, far
@@ -175,14 +191,8 @@ SetOrbits SetOrbitsByImages(int v, int k, const GroupTable& elements, const Cole
     while (~seen[w] != 0) {
       const std::array<std::uint8_t, 8> a = ranks.Unrank(w * 64 + static_cast<std::size_t>(std::countr_zero(~seen[w])), k);
       for (std::size_t e = 0; e < elements.size(); ++e) imageRanks[e] = images.Rank(&flat[e * n], a);
-      std::uint32_t size = 0;
-      for (const std::uint64_t image : imageRanks) {
-        std::uint64_t& word = seen[image / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (image % 64);
-        if ((word & bit) == 0) word |= bit, ++size;
-      }
       orbits.representative.push_back(a);
-      orbits.size.push_back(size);
+      orbits.size.push_back(static_cast<std::uint32_t>(MarkNew(imageRanks, seen)));
     }
   return orbits;
 }
@@ -229,8 +239,7 @@ SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRan
   if (reach < 2) return SetOrbitsByImages(v, k, elements, ranks);
   // The sets through the last number, ranked among themselves: past the C(v - 1, k) without it.
   const std::uint64_t through = ChooseSaturated(v - 1, k - 1), before = ChooseSaturated(v - 1, k);
-  std::vector<std::uint64_t> seen((through + 63) / 64, 0);
-  if (through % 64 != 0) seen.back() = ~std::uint64_t{0} << (through % 64);
+  std::vector<std::uint64_t> seen = Unmarked(through);
   SetOrbits orbits;
   const ImageRanks images(v, k, ranks);
   std::vector<std::uint64_t> imageRanks;
@@ -248,12 +257,7 @@ SetOrbits ListSetOrbits(int v, int k, const GroupTable& elements, const ColexRan
         for (int i = 0; i < k; ++i) moved[static_cast<std::size_t>(i)] = elements[to][a[static_cast<std::size_t>(i)]];
         for (const std::size_t e : keeping) imageRanks.push_back(images.Rank(elements[e].data(), moved) - before);
       }
-      std::uint64_t marked = 0;
-      for (const std::uint64_t image : imageRanks) {
-        std::uint64_t& word = seen[image / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (image % 64);
-        if ((word & bit) == 0) word |= bit, ++marked;
-      }
+      const std::uint64_t marked = MarkNew(imageRanks, seen);
       // Each number of the orbit lies in as many sets of the set's orbit as the last one does.
       orbits.representative.push_back(a);
       orbits.size.push_back(static_cast<std::uint32_t>(marked * reach / meeting));
