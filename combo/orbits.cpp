@@ -197,7 +197,6 @@ SetOrbits SetOrbitsByImages(int v, int k, const GroupTable& elements, const Cole
   return orbits;
 }
 
-
 // The orbits of the sets within the numbers `inside` (ascending), which the group maps onto
 // themselves: listed under the group as it moves those numbers alone (elements that move them
 // alike repeat, which costs a little and changes nothing).
